@@ -1,0 +1,62 @@
+# Build helpers: one library per folder, sources found by glob so that adding a file needs no CMake edit.
+
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+endif()
+
+# Test executables of one folder: every tests/*.cpp, linked with GoogleTest. UI tests bring their own main.
+function(quorvel_tests folder target main_lib)
+    if(NOT QUORVEL_BUILD_TESTS)
+        return()
+    endif()
+    file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp)
+    if(NOT test_sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" test_name ${folder})
+    add_executable(${test_name}_tests ${test_sources})
+    target_link_libraries(${test_name}_tests PRIVATE ${target} ${main_lib} quorvel_test_support GTest::gtest)
+    target_compile_definitions(${test_name}_tests PRIVATE
+        QUORVEL_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/${folder}/tests/fixtures")
+    gtest_discover_tests(${test_name}_tests
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_DATA_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+function(quorvel_library_sources folder out)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A headless subsystem library: links no Qt.
+function(quorvel_headless_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    set(target quorvel_${folder})
+    quorvel_library_sources(${folder} sources)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+    endif()
+    quorvel_tests(${folder} ${target} GTest::gtest_main)
+endfunction()
+
+# The Qt views of a subsystem (folder/ui), on top of the headless library of the same folder.
+function(quorvel_ui_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    set(target quorvel_${folder}_ui)
+    quorvel_library_sources(${folder}/ui sources)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${target} PUBLIC quorvel_${folder} ${ARG_DEPENDS})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE quorvel_${folder} ${ARG_DEPENDS})
+    endif()
+    quorvel_tests(${folder}/ui ${target} quorvel_qt_test_main)
+endfunction()

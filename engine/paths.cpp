@@ -1,0 +1,115 @@
+// Folder resolution and safe file writing.
+#include "engine/paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace 路径 {
+
+namespace {
+std::string 环境(const char* 名) {
+    const char* v = std::getenv(名);
+    return v ? std::string(v) : std::string();
+}
+
+fs::path 可执行文件目录() {
+    std::error_code ec;
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : p.parent_path();
+}
+}  // namespace
+
+fs::path 从UTF8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
+
+std::string 转UTF8(const fs::path& p) {
+    auto u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
+fs::path 用户数据目录() {
+    fs::path dir;
+    if (auto v = 环境("QUORVEL_USER_DIR"); !v.empty())
+        dir = 从UTF8(v);
+    else if (auto x = 环境("XDG_DATA_HOME"); !x.empty())
+        dir = 从UTF8(x) / "quorvel";
+    else
+        dir = 从UTF8(环境("HOME")) / ".local" / "share" / "quorvel";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+fs::path 游戏数据目录() {
+    if (auto v = 环境("QUORVEL_DATA_DIR"); !v.empty()) return 从UTF8(v);
+    std::error_code ec;
+    for (fs::path d = 可执行文件目录(); !d.empty() && d != d.root_path(); d = d.parent_path()) {
+        if (fs::is_directory(d / "resources", ec) && fs::is_directory(d / "config", ec)) return d;
+        if (d.parent_path() == d) break;
+    }
+    return 从UTF8(QUORVEL_SOURCE_DIR);
+}
+
+fs::path 用户文件(const std::string& 相对路径) { return 用户数据目录() / 从UTF8(相对路径); }
+fs::path 数据文件(const std::string& 相对路径) { return 游戏数据目录() / 从UTF8(相对路径); }
+
+std::optional<std::string> 读取文件(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool 文件存在(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+int 原子写入(const fs::path& p, const std::string& 内容) {
+    fs::path 临时 = p;
+    临时 += ".tmp";
+    int fd = ::open(临时.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return errno ? errno : EIO;
+    const char* data = 内容.data();
+    std::size_t left = 内容.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int e = errno;
+            ::close(fd);
+            ::unlink(临时.c_str());
+            return e;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int e = errno ? errno : EIO;
+        ::unlink(临时.c_str());
+        return e;
+    }
+    if (::rename(临时.c_str(), p.c_str()) != 0) {
+        int e = errno;
+        ::unlink(临时.c_str());
+        return e;
+    }
+    // Make the rename itself durable.
+    auto 目录 = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    int dfd = ::open(目录.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
+}  // namespace 路径

@@ -1,0 +1,27 @@
+// Where files live: the user data folder (saves, settings) and the game's data folder (config/,
+// resources/, music/). File names are UTF-8 throughout.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace 路径 {
+// $QUORVEL_USER_DIR, else $XDG_DATA_HOME/quorvel, else ~/.local/share/quorvel. Created on demand.
+std::filesystem::path 用户数据目录();
+// $QUORVEL_DATA_DIR, else the folder beside the executable holding resources/, else the source tree.
+std::filesystem::path 游戏数据目录();
+std::filesystem::path 用户文件(const std::string& 相对路径);
+std::filesystem::path 数据文件(const std::string& 相对路径);  // "resources/ui/金币.png" and the like
+
+std::filesystem::path 从UTF8(const std::string& s);
+std::string 转UTF8(const std::filesystem::path& p);
+
+// Whole-file helpers; nullopt / false on any failure, never an exception.
+std::optional<std::string> 读取文件(const std::filesystem::path& p);
+bool 文件存在(const std::filesystem::path& p);
+// Writes through a temporary file in the same folder, flushed to disk, then renamed over the target.
+// Returns 0 on success, else the errno of the failing step.
+int 原子写入(const std::filesystem::path& p, const std::string& 内容);
+}  // namespace 路径

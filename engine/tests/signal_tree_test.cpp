@@ -1,0 +1,141 @@
+// Signals, nodes, groups, timers and the order of one frame.
+#include <gtest/gtest.h>
+
+#include "engine/format.h"
+#include "engine/scene_tree.h"
+#include "engine/testing/test_world.h"
+#include "engine/timer.h"
+
+using 场景测试 = 引擎测试;
+
+TEST_F(场景测试, 销毁的监听者不再被调用) {
+    信号<int> s;
+    int 收到 = 0;
+    {
+        连接 c = s.连接到([&](int v) { 收到 += v; });
+        s(2);
+    }
+    s(5);
+    EXPECT_EQ(收到, 2);
+
+    // A listener that disconnects another during emission: the removed one is skipped.
+    连接 b;
+    连接 a = s.连接到([&](int) { b.断开(); });
+    b = s.连接到([&](int v) { 收到 += v * 100; });
+    s(1);
+    EXPECT_EQ(收到, 2);
+    EXPECT_EQ(s.监听数量(), 1u);
+}
+
+TEST_F(场景测试, 信号在拥有者销毁后断开连接安全) {
+    连接 c;
+    {
+        信号<> s;
+        c = s.连接到([] {});
+    }
+    EXPECT_FALSE(c.已连接());
+    c.断开();
+}
+
+TEST_F(场景测试, 节点查找与组) {
+    auto& root = 场景树.根节点();
+    auto* ui = root.创建子节点<节点>("UI层");
+    auto* w = ui->创建子节点<控件>("背包窗口");
+    w->创建子节点<节点>("背景");
+    w->加入组("地图窗口");
+    EXPECT_EQ(root.查找节点("背景")->父节点(), w);
+    EXPECT_EQ(root.获取节点("UI层/背包窗口/背景"), w->获取子节点("背景"));
+    EXPECT_EQ(root.获取节点("UI层/不存在"), nullptr);
+    EXPECT_EQ(root.查找节点("不存在"), nullptr);
+    EXPECT_EQ(场景树.获取组首个节点("地图窗口"), w);
+    EXPECT_EQ(场景树.获取组首个节点("players"), nullptr);
+
+    auto 拿出 = ui->移除子节点(w);
+    EXPECT_EQ(场景树.获取组首个节点("地图窗口"), nullptr);
+    ui->添加子节点(std::move(拿出));
+    EXPECT_EQ(场景树.获取组首个节点("地图窗口"), w);
+    w->队列释放();
+    场景树.推进(0.01);
+    EXPECT_EQ(ui->查找节点("背包窗口"), nullptr);
+    EXPECT_EQ(场景树.获取组首个节点("地图窗口"), nullptr);
+}
+
+TEST_F(场景测试, 可见性信号与提升层级) {
+    auto& root = 场景树.根节点();
+    auto* a = root.创建子节点<节点>("a");
+    root.创建子节点<节点>("b");
+    std::vector<bool> 变化;
+    连接 c = a->可见性变化.连接到([&](bool v) { 变化.push_back(v); });
+    a->隐藏();
+    a->隐藏();
+    a->显示();
+    EXPECT_EQ(变化, (std::vector<bool>{false, true}));
+    a->移到最后();
+    EXPECT_EQ(root.子节点().back().get(), a);
+}
+
+TEST_F(场景测试, 一帧之内先每帧回调再计时器再延迟调用) {
+    std::vector<std::string> 顺序;
+    auto& root = 场景树.根节点();
+    auto* p = root.创建子节点<节点>("父");
+    auto* k = p->创建子节点<节点>("子");
+    p->每帧回调 = [&](double) { 顺序.push_back("父"); };
+    k->每帧回调 = [&](double) {
+        顺序.push_back("子");
+        场景树.延迟调用([&] { 顺序.push_back("延迟"); });
+    };
+    计时器 t(0.5);
+    连接 c = t.timeout.连接到([&] { 顺序.push_back("计时器"); });
+    t.开始();
+    场景树.推进(0.5);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"父", "子", "计时器", "延迟"}));
+}
+
+TEST_F(场景测试, 计时器在不均匀步长下按到期顺序触发) {
+    std::vector<std::string> 记录;
+    计时器 一秒(1.0), 零点七(0.7, true), 晚启动(1.0);
+    连接 a = 一秒.timeout.连接到([&] { 记录.push_back(格式("1s@%.2f", 场景树.已运行秒数())); });
+    连接 b = 零点七.timeout.连接到([&] { 记录.push_back("0.7"); });
+    连接 c = 晚启动.timeout.连接到([&] { 记录.push_back("晚"); });
+    一秒.开始();
+    零点七.开始();
+    晚启动.开始();  // same due time as 一秒, started later: fires after it
+    场景树.推进(0.3);
+    EXPECT_TRUE(记录.empty());
+    EXPECT_NEAR(一秒.剩余时间(), 0.7, 1e-9);
+    场景树.推进(0.45);  // 0.75: the one-shot comes due
+    EXPECT_EQ(记录, (std::vector<std::string>{"0.7"}));
+    EXPECT_TRUE(零点七.已停止());
+    场景树.推进(2.3);  // 3.05: the repeating timers came due at 1, 2 and 3
+    EXPECT_EQ(记录, (std::vector<std::string>{"0.7", "1s@3.05", "晚", "1s@3.05", "晚", "1s@3.05", "晚"}));
+    一秒.停止();
+    场景树.推进(5);
+    EXPECT_EQ(std::count(记录.begin(), 记录.end(), "晚"), 8);
+}
+
+TEST_F(场景测试, 下一帧调用等待一整帧) {
+    int n = 0;
+    场景树.推进(0.016);
+    场景树.下一帧调用([&] { ++n; });
+    EXPECT_EQ(n, 0);
+    场景树.推进(0.016);
+    EXPECT_EQ(n, 1);
+    // Made during a frame: runs at the end of the following one.
+    计时器 t(0.01, true);
+    连接 c = t.timeout.连接到([&] { 场景树.下一帧调用([&] { ++n; }); });
+    t.开始();
+    场景树.推进(0.016);
+    EXPECT_EQ(n, 1);
+    场景树.推进(0.016);
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(场景测试, 销毁运行中的计时器不会被触发) {
+    int n = 0;
+    auto t = std::make_unique<计时器>(0.1);
+    连接 c = t->timeout.连接到([&] { ++n; });
+    t->开始();
+    t.reset();
+    场景树.推进(1);
+    EXPECT_EQ(n, 0);
+}

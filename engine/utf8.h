@@ -1,0 +1,16 @@
+// UTF-8 helpers: code points, counted as the game counts characters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace utf8 {
+// Code points of the text; an invalid byte counts as one code point of its own value.
+std::vector<char32_t> 码点(std::string_view s);
+std::size_t 字符数(std::string_view s);
+std::string 编码(char32_t c);
+// The first n characters (code points).
+std::string 前缀(std::string_view s, std::size_t n);
+}  // namespace utf8
