@@ -1,0 +1,42 @@
+// The save record 角色属性: level, cultivation, HP and the six currencies, masked; older saves hold the
+// currencies as plain numbers and the cultivation as 当前经验.
+#include <algorithm>
+
+#include "character/attributes.h"
+#include "core/value_guard.h"
+#include "engine/format.h"
+#include "engine/log.h"
+
+字典 L属性类::收集属性数据() const {
+    auto 掩码 = [this](const char* 名) { return 防作弊工具::xor_encode(获取货币(名)); };
+    return 字典{{"等级", 等级},          {"当前修为", 当前修为},          {"_金币", 掩码("金币")},
+                {"当前生命", 当前生命},  {"最大生命", 最大生命},          {"_灵石", 掩码("灵石")},
+                {"_灵气", 掩码("灵气")}, {"_成就点数", 掩码("成就点数")}, {"_精魄", 掩码("精魄")},
+                {"_精魂", 掩码("精魂")}};
+}
+
+void L属性类::恢复属性数据(const 字典& 数据) {
+    if (记录::有键(数据, "等级")) {
+        auto 存档等级 = 记录::取整数(数据, "等级", 1);
+        等级 = static_cast<int>(std::clamp<std::int64_t>(存档等级, 1, 满级等级));
+        if (等级 != 存档等级)
+            日志::警告(格式("[L属性] ⚠️ 存档等级异常: %d，已修正为 %d", 存档等级, 等级));
+    }
+    if (记录::有键(数据, "当前修为"))
+        当前修为 = 记录::取整数(数据, "当前修为");
+    else if (记录::有键(数据, "当前经验"))
+        当前修为 = 记录::取整数(数据, "当前经验");
+
+    for (auto* 名 : 货币名称列表) {
+        const std::string 掩码键 = std::string("_") + 名;
+        if (auto* v = 记录::找(数据, 掩码键); v && 记录::是数字(*v))
+            写入货币(名, 防作弊工具::xor_decode(记录::转整数(*v)));
+        else if (auto* p = 记录::找(数据, 名); p && 记录::是数字(*p))
+            写入货币(名, 记录::转整数(*p));
+    }
+
+    const bool 有生命 = 记录::有键(数据, "当前生命");
+    if (有生命) 当前生命 = static_cast<int>(记录::取整数(数据, "当前生命"));
+    属性变更();
+    if (有生命) 当前生命 = std::min(static_cast<int>(记录::取整数(数据, "当前生命")), 最大生命);
+}
