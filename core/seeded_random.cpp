@@ -19,11 +19,12 @@ double 确定性随机数生成器::Randf(std::string_view 唯一ID, std::int64_
     return 创建RNG(唯一ID, 种子索引).随机浮点();
 }
 
-std::int64_t 确定性随机数生成器::RandiRange(std::string_view 唯一ID, std::int64_t 种子索引, std::int64_t 最小值,
-                                       std::int64_t 最大值) {
+std::int64_t 确定性随机数生成器::RandiRange(std::string_view 唯一ID, std::int64_t 种子索引,
+                                            std::int64_t 最小值, std::int64_t 最大值) {
     return 创建RNG(唯一ID, 种子索引).随机整数(最小值, 最大值);
 }
 
-double 确定性随机数生成器::RandfRange(std::string_view 唯一ID, std::int64_t 种子索引, double 最小值, double 最大值) {
+double 确定性随机数生成器::RandfRange(std::string_view 唯一ID, std::int64_t 种子索引, double 最小值,
+                                      double 最大值) {
     return 创建RNG(唯一ID, 种子索引).随机范围(最小值, 最大值);
 }

@@ -8,7 +8,7 @@
 #include "engine/random.h"
 
 class 确定性随机数生成器 {
-public:
+  public:
     // h = (h * 31 + code point) & 0x7FFFFFFF over the text, then h ^= index * 131071, masked again.
     static std::int64_t 创建种子(std::string_view 唯一ID, std::int64_t 种子索引 = 0);
     static 随机数生成器 创建RNG(std::string_view 唯一ID, std::int64_t 种子索引 = 0);

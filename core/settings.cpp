@@ -16,11 +16,15 @@ QUORVEL_登记服务(L配置, 100);
 namespace {
 const char* const 难度名[] = {"简单", "普通", "困难", "噩梦", "地狱"};
 
-字典 夹取浮点(const 字典& v, double lo, double hi) { return std::clamp(v.get<double>(), lo, hi); }
+字典 夹取浮点(const 字典& v, double lo, double hi) {
+    return std::clamp(v.get<double>(), lo, hi);
+}
 字典 夹取整数(const 字典& v, std::int64_t lo, std::int64_t hi) {
     return std::clamp(记录::转整数(v), lo, hi);
 }
-字典 至少(const 字典& v, std::int64_t lo) { return std::max(记录::转整数(v), lo); }
+字典 至少(const 字典& v, std::int64_t lo) {
+    return std::max(记录::转整数(v), lo);
+}
 字典 难度(const 字典& v) {
     if (!v.is_string()) return v;
     for (auto* n : 难度名)
@@ -30,12 +34,14 @@ const char* const 难度名[] = {"简单", "普通", "困难", "噩梦", "地狱
 }  // namespace
 
 字典 L配置类::默认配置() {
-    return 字典{{"bgm音量", 0.7},        {"sfx音量", 0.8},         {"显示模式", 1},
-              {"战斗丹药比例", {50, 50}}, {"当前关卡ID", 1},       {"当前难度", "简单"},
-              {"当前副本ID", 1001},      {"当前副本难度", "简单"}, {"当前挑战ID", 2001}};
+    return 字典{{"bgm音量", 0.7},           {"sfx音量", 0.8},         {"显示模式", 1},
+                {"战斗丹药比例", {50, 50}}, {"当前关卡ID", 1},        {"当前难度", "简单"},
+                {"当前副本ID", 1001},       {"当前副本难度", "简单"}, {"当前挑战ID", 2001}};
 }
 
-std::filesystem::path L配置类::文件路径() { return 路径::用户文件("config.json"); }
+std::filesystem::path L配置类::文件路径() {
+    return 路径::用户文件("config.json");
+}
 
 字典 L配置类::校验(const std::string& key, const 字典& 值) {
     // A value of another kind than the key expects passes unchanged; readers fall back to defaults.

@@ -10,7 +10,7 @@
 #include "engine/record.h"
 
 class L配置类 {
-public:
+  public:
     字典 _数据 = 默认配置();
     bool _脏标记 = false;
     bool _显示模式已应用 = false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class 防作弊工具 {
-public:
+  public:
     static constexpr std::int64_t XOR_KEY = 0x5A3C;   // money mask
     static constexpr std::int64_t 数量密钥 = 0x2D71;  // item-count mask
 
