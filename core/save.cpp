@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/toast.h"
 #include "core/value_guard.h"
 #include "engine/clock.h"
 #include "engine/encrypted_file.h"
@@ -13,9 +14,6 @@
 #include "engine/random.h"
 #include "engine/services.h"
 #include "engine/sha256.h"
-#if __has_include("core/toast.h")
-#include "core/toast.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -33,16 +31,6 @@ const std::string& L存档类::_存档密码() {
     }();
     return 密码;
 }
-
-namespace {
-void 提示存档成功() {
-#if __has_include("core/toast.h")
-    L提示::弹出("✓ 存档成功！", 1);
-#else
-    日志::信息("✓ 存档成功！");
-#endif
-}
-}  // namespace
 
 void L存档类::启动() {
     _连接 += _自动存档计时器.timeout.连接到([this] { _自动存档(); });
@@ -121,7 +109,7 @@ bool L存档类::保存游戏() {
     if (_旧存档待保留 && !_保留无法读取的存档()) return 失败("无法保留无法读取的旧存档，本次不保存");
     if (int rc = f.保存(存档路径(), _存档密码()); rc != 0) return 失败(格式("存档加密保存失败: %d", rc));
     存档成功.发出();
-    提示存档成功();
+    L提示::弹出("✓ 存档成功！", 1);
     _正在保存 = false;
     return true;
 }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/save.h"
+#include "core/toast.h"
 #include "engine/encrypted_file.h"
 #include "engine/paths.h"
+#include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/testing/test_world.h"
 
@@ -85,6 +87,16 @@ class 存档测试 : public 世界测试 {
             v.push_back(路径::转UTF8(e.path().filename()));
         std::sort(v.begin(), v.end());
         return v;
+    }
+
+    // The green "saved" notices now on screen.
+    static int 存档提示数() {
+        int n = 0;
+        for (auto& c : 场景树.根节点().子节点())
+            if (auto* t = dynamic_cast<L提示*>(c.get());
+                t && t->文本() == "✓ 存档成功！" && t->提示类型() == 1)
+                ++n;
+        return n;
     }
 
     std::filesystem::path 用户目录路径;

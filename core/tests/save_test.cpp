@@ -198,6 +198,7 @@ TEST_F(存档测试, 新游戏在标题界面写入) {
     EXPECT_TRUE(日志::含有("[开始场景] 未找到存档，将创建新游戏"));
     EXPECT_EQ(顺序, (std::vector<int>{3, 5, 8, 10}));
     EXPECT_EQ(成功次数, 1);
+    EXPECT_EQ(存档提示数(), 1);
     EXPECT_TRUE(L存档.自动存档运行中());
 
     字典 数据 = 读存档(L存档类::存档路径());
@@ -329,6 +330,7 @@ TEST_F(存档测试, 写入失败与收集失败保留旧存档) {
     EXPECT_TRUE(日志::含有("[L存档] ❌ 存档加密保存失败: "));
     EXPECT_FALSE(L存档._正在保存);
     EXPECT_EQ(读字节(L存档类::存档路径()), 旧字节);
+    EXPECT_EQ(存档提示数(), 1);  // only the first, successful save shows one
     fs::remove(路径::转UTF8(L存档类::存档路径()) + ".tmp");
 
     L存档.注册存档记录(
