@@ -6,6 +6,7 @@
 
 #include "character/hooks.h"
 #include "character/skills.h"
+#include "core/save.h"
 #include "core/value_guard.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -35,6 +36,9 @@ void L属性类::启动() {
     _恢复计时器 = std::make_unique<计时器>(1.0, false, "生命恢复计时器");
     _连接 += _恢复计时器->timeout.连接到([this] { _每秒恢复(); });
     _恢复计时器->开始();
+    L存档.注册存档记录(
+        "角色属性", [this] { return 收集属性数据(); }, [this](const 字典& d) { 恢复属性数据(d); });
+    L存档.注册新游戏步骤(4, [this] { 重置属性(1); });
 }
 
 void L属性类::_构建表() {

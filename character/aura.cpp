@@ -6,6 +6,7 @@
 #include "character/attributes.h"
 #include "character/hooks.h"
 #include "character/statuses.h"
+#include "core/save.h"
 #include "engine/format.h"
 #include "engine/paths.h"
 #include "engine/random.h"
@@ -23,6 +24,8 @@ void L灵气类::启动() {
     _连接 += _感悟计时器->timeout.连接到([this] { 执行感悟(); });
     _连接 += L角色挂钩.功德变化.连接到([this](std::int64_t) { 更新感悟状态描述(); });
     _感悟计时器->开始();
+    L存档.注册新游戏步骤(10, [this] { 初始化感悟天地状态(); });
+    L存档.注册读档后步骤([this] { 从存档恢复(); });
 }
 
 double L灵气类::获取感悟间隔() const {

@@ -6,6 +6,7 @@
 
 #include "character/attributes.h"
 #include "character/hooks.h"
+#include "core/save.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -22,6 +23,8 @@ const std::array<const char*, 8> L技能类::技能显示顺序 = {"破天一棍
 void L技能类::启动() {
     加载技能资源();
     _补全进度();
+    L存档.注册存档记录(
+        "技能数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }
 
 void L技能类::加载技能资源() {
@@ -195,7 +198,8 @@ bool L技能类::设置出战技能(int 槽位索引, const std::string& 技能�
 
 void L技能类::加载数据(const 字典& data) {
     技能数据 = 空字典();
-    for (auto& [名, d] : 记录::取字典(data, "技能数据").items()) {
+    const auto 存档进度 = 记录::取字典(data, "技能数据");
+    for (auto& [名, d] : 存档进度.items()) {
         if (d.is_object())
             技能数据[名] = d;
         else

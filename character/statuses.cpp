@@ -6,6 +6,7 @@
 
 #include "character/attributes.h"
 #include "character/hooks.h"
+#include "core/save.h"
 #include "engine/clock.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -36,6 +37,8 @@ void L状态类::启动() {
     _过期计时器 = std::make_unique<计时器>(1.0, false, "状态过期计时器");
     _连接 += _过期计时器->timeout.连接到([this] { _检查过期(); });
     _过期计时器->开始();
+    L存档.注册存档记录(
+        "状态数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }
 
 字典* L状态类::_找(const std::string& 状态名) {
