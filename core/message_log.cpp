@@ -36,3 +36,13 @@ void L消息类::加载过滤设置(const 字典& 设置) {
     for (auto* 分类 : 消息分类列表)
         if (auto* v = 记录::找(设置, 分类); v && v->is_boolean()) 过滤设置[分类] = v->get<bool>();
 }
+
+std::string 转义标记(std::string_view 文本) {
+    std::string out;
+    out.reserve(文本.size());
+    for (char c : 文本) {
+        out += c;
+        if (c == '[') out += "\u2060";
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/record.h"
 #include "engine/signal.h"
@@ -37,3 +38,7 @@ class L消息类 {
 };
 
 extern L消息类 L消息;
+
+// Text a player typed (a pet's own name), made safe to put into a markup line: an invisible word
+// joiner after every '[' keeps it from opening or closing a tag, so it shows exactly as typed.
+std::string 转义标记(std::string_view 文本);

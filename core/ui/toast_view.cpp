@@ -1,0 +1,40 @@
+// The toast's panel: style colours, border 1 px, radius 4, margins 16/8, text size 14, centred.
+#include "core/ui/toast_view.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+#include "core/toast.h"
+#include "core/ui/view_support.h"
+
+namespace {
+QFont 提示字体() {
+    QFont f;
+    f.setPixelSize(14);
+    return f;
+}
+}  // namespace
+
+double 提示面板宽度(const std::string& 文字) {
+    return QFontMetricsF(提示字体()).horizontalAdvance(QString::fromStdString(文字)) + 32.0;
+}
+
+QWidget* 创建提示视图(L提示& 提示, QWidget* 父控件) {
+    auto* 面板 = new QLabel(父控件);
+    面板->setObjectName("L提示");
+    面板->setAttribute(Qt::WA_TransparentForMouseEvents);
+    面板->setTextFormat(Qt::PlainText);
+    面板->setText(QString::fromStdString(提示.文本()));
+    面板->setFont(提示字体());
+    面板->setAlignment(Qt::AlignCenter);
+    const auto& 样式 = 提示.外观();
+    面板->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 4px;"
+                                       " padding: 8px 16px; color: %3; }")
+                            .arg(颜色CSS(样式.背景), 颜色CSS(样式.边框), 颜色CSS(样式.文字)));
+    auto* 透明度 = new QGraphicsOpacityEffect(面板);
+    透明度->setOpacity(提示.不透明度());
+    面板->setGraphicsEffect(透明度);
+    保持连接(面板, 提示.不透明度变化.连接到([透明度](double v) { 透明度->setOpacity(v); }));
+    return 面板;
+}
