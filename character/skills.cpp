@@ -6,6 +6,8 @@
 
 #include "character/attributes.h"
 #include "character/hooks.h"
+#include "character/skill_window.h"
+#include "core/main_scene.h"
 #include "core/save.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -23,6 +25,7 @@ const std::array<const char*, 8> L技能类::技能显示顺序 = {"破天一棍
 void L技能类::启动() {
     加载技能资源();
     _补全进度();
+    主场景::注册节点("UI层", "技能窗口", [] { return std::make_unique<技能窗口>(); });
     L存档.注册存档记录(
         "技能数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }

@@ -6,6 +6,8 @@
 
 #include "character/attributes.h"
 #include "character/hooks.h"
+#include "character/status_window.h"
+#include "core/main_scene.h"
 #include "core/save.h"
 #include "engine/clock.h"
 #include "engine/format.h"
@@ -37,6 +39,7 @@ void L状态类::启动() {
     _过期计时器 = std::make_unique<计时器>(1.0, false, "状态过期计时器");
     _连接 += _过期计时器->timeout.连接到([this] { _检查过期(); });
     _过期计时器->开始();
+    主场景::注册节点("UI层", "状态窗口", [] { return std::make_unique<状态窗口>(); });
     L存档.注册存档记录(
         "状态数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }
