@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "core/settings.h"
+#include "core/ui/shell_views.h"
 #include "engine/clock.h"
 #include "engine/qt/frame_driver.h"
 #include "engine/qt/view_registry.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     窗口.setWindowTitle("quorvel");
     auto* 画面 = new QWidget(&窗口);
     窗口.setCentralWidget(画面);
+    跟踪视口(画面);  // toasts, tooltips and dialogs place themselves in the visible area
     视图注册表::挂接(画面);
     L配置.显示模式应用器 = [&窗口](int 模式) { 应用显示模式(窗口, 模式); };
     应用显示模式(窗口, 0);

@@ -1,10 +1,18 @@
 // The message window: redraw from the log and the category check boxes.
 #include "core/message_log_window.h"
 
+#include "core/main_scene.h"
 #include "core/message_log.h"
 #include "engine/format.h"
 
-消息窗口::消息窗口() : 控件("消息窗口") {}
+// A panel of the main scene, at its lower left above the button bar; not one of the bar's windows.
+[[maybe_unused]] static const bool 消息窗口已登记 =
+    (主场景::注册节点("", "消息窗口", [] { return std::make_unique<消息窗口>(); }), true);
+
+消息窗口::消息窗口() : 控件("消息窗口") {
+    设置位置({20, 游戏场景::高度 - 90 - 250});
+    设置尺寸({480, 240});
+}
 
 void 消息窗口::_进入树() {
     _勾选.clear();

@@ -51,7 +51,10 @@ double 缓出四次(double t) {
 }
 }  // namespace
 
-std::function<double(const std::string&)> L提示::宽度测量;
+std::function<double(const std::string&)>& L提示::宽度测量() {
+    static std::function<double(const std::string&)> 测量;
+    return 测量;
+}
 
 double L提示::默认宽度(const std::string& 文字) {
     return static_cast<double>(utf8::字符数(文字)) * 14.0 + 32.0;
@@ -120,7 +123,7 @@ L提示* L提示::弹出(const std::string& 提示文字, int 提示类型, 二�
     auto* 提示 = 场景树.根节点().创建子节点<L提示>(提示文字, 提示类型);
     二维 锚点 = 目标位置;
     if (目标位置 == 二维{-1, -1}) 锚点 = {视口.尺寸.x / 2, 视口.尺寸.y * 0.4};
-    double 宽 = 宽度测量 ? 宽度测量(提示文字) : 默认宽度(提示文字);
+    double 宽 = 宽度测量() ? 宽度测量()(提示文字) : 默认宽度(提示文字);
     提示->设置尺寸({宽, 默认高度});
     提示->设置位置({锚点.x - 宽 / 2, 锚点.y});
     提示->_注册();

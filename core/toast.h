@@ -31,7 +31,7 @@ class L提示 : public 控件 {
 
     // Width of the panel for a text: the front end installs its font measure; the default is a
     // fixed-width estimate that keeps headless runs deterministic.
-    static std::function<double(const std::string&)> 宽度测量;
+    static std::function<double(const std::string&)>& 宽度测量();
     static double 默认宽度(const std::string& 文字);
     static constexpr double 默认高度 = 36;  // one line of size 14 with margins of 8
 

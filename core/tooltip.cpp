@@ -9,7 +9,10 @@
 #include "engine/utf8.h"
 #include "engine/viewport.h"
 
-std::function<二维(const std::string&, double)> LTooltip::文本测量;
+std::function<二维(const std::string&, double)>& LTooltip::文本测量() {
+    static std::function<二维(const std::string&, double)> 测量;
+    return 测量;
+}
 
 二维 LTooltip::默认测量(const std::string& 内容, double 宽度限制) {
     // Markup tags take no room: count the characters outside brackets, 13 px each, 18 px a line.
@@ -66,7 +69,7 @@ void LTooltip::_下一帧若未变(std::function<void()> f) {
 }
 
 void LTooltip::_定宽() {
-    auto 测量 = 文本测量 ? 文本测量 : 默认测量;
+    auto 测量 = 文本测量() ? 文本测量() : 默认测量;
     double 自然 = 测量(_内容, 0).x;
     if (自然 > 最大宽度) {
         _自动换行 = true;
@@ -78,7 +81,7 @@ void LTooltip::_定宽() {
 }
 
 void LTooltip::_收缩到内容() {
-    auto 测量 = 文本测量 ? 文本测量 : 默认测量;
+    auto 测量 = 文本测量() ? 文本测量() : 默认测量;
     double 高 = 测量(_内容, _自动换行 ? _文本宽度 : 0).y;
     设置尺寸({_文本宽度 + 2.0 * 边距, 高 + 2.0 * 边距});
 }

@@ -41,7 +41,7 @@ class LTooltip : public 控件 {
 
     // Size of a rich text: natural (unwrapped) when the width limit is 0, else wrapped at it. The
     // front end installs its font measure; the default estimate keeps headless runs deterministic.
-    static std::function<二维(const std::string& 内容, double 宽度限制)> 文本测量;
+    static std::function<二维(const std::string& 内容, double 宽度限制)>& 文本测量();
     static 二维 默认测量(const std::string& 内容, double 宽度限制);
 
   protected:

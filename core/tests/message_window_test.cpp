@@ -1,6 +1,7 @@
 // The message window: redraw from the log and the category check boxes.
 #include <gtest/gtest.h>
 
+#include "core/main_scene.h"
 #include "core/message_log.h"
 #include "core/message_log_window.h"
 #include "engine/scene_tree.h"
@@ -24,4 +25,9 @@ TEST_F(消息窗口测试, 重绘勾选与清空) {
     EXPECT_EQ(L消息.消息列表.size(), 2u);
     L消息.清空();
     EXPECT_EQ(窗口->显示文本(), "");
+}
+
+TEST_F(消息窗口测试, 主场景带有消息窗口) {
+    auto 场景 = 主场景::立即构建();
+    EXPECT_NE(dynamic_cast<消息窗口*>(场景->获取子节点("消息窗口")), nullptr);
 }

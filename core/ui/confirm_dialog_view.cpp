@@ -20,6 +20,11 @@ class 弹窗面板 : public QFrame {
     弹窗面板(L弹窗& 弹窗, QWidget* 父) : QFrame(父), _弹窗(弹窗) { setFocusPolicy(Qt::StrongFocus); }
 
   protected:
+    // Enter and Escape reach the dialog as soon as it is shown.
+    void showEvent(QShowEvent* e) override {
+        QFrame::showEvent(e);
+        setFocus();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
             _弹窗._on_确定按钮_pressed();
@@ -89,7 +94,7 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     竖排->addWidget(总价容器);
     竖排->addWidget(按钮容器);
 
-    auto 重绘 = [&弹窗, 面板, 标题, 描述, 数量容器, 数量显示, 滑动条, 总价容器, 图标, 总价, 取消, 确定] {
+    auto 重绘 = [&弹窗, 标题, 描述, 数量容器, 数量显示, 滑动条, 总价容器, 图标, 总价, 取消, 确定] {
         const auto& s = 弹窗.界面();
         标题->setText(纯文本转Qt(s.标题标签));
         描述->setText(标记转Qt(s.描述标签));
@@ -107,7 +112,6 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
         取消->setText(QString::fromStdString(s.取消按钮));
         确定->setText(QString::fromStdString(s.确定按钮));
         确定->setEnabled(s.确定可用);
-        if (弹窗.可见()) 面板->setFocus();
     };
     重绘();
     保持连接(面板, 弹窗.界面变化.连接到(重绘));

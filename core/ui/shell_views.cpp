@@ -18,13 +18,16 @@
 #include "engine/viewport.h"
 
 void 注册外壳服务视图() {
-    L提示::宽度测量 = 提示面板宽度;
-    LTooltip::文本测量 = 提示框文本尺寸;
+    L提示::宽度测量() = 提示面板宽度;
+    LTooltip::文本测量() = 提示框文本尺寸;
     视图注册表::注册<L提示>(创建提示视图);
     视图注册表::注册<LTooltip>(创建提示框视图);
     视图注册表::注册<L弹窗>(创建弹窗视图);
     视图注册表::注册<消息窗口>(创建消息窗口视图);
 }
+
+// The game links every library whole, so the views are registered as the program starts.
+[[maybe_unused]] static const bool 外壳视图已注册 = (注册外壳服务视图(), true);
 
 namespace {
 class 视口跟踪器 : public QObject {

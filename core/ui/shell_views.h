@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Registers the views with the view registry and installs the font measures of toasts and tooltips.
+// Registers the views with the view registry and installs the font measures of toasts and tooltips
+// (done once at program start; calling it again is harmless).
 void 注册外壳服务视图();
 // Keeps 视口 in step with the widget that stands for the scene root: its size, and the cursor
 // position inside it.

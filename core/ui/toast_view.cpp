@@ -2,8 +2,10 @@
 #include "core/ui/toast_view.h"
 
 #include <QFontMetricsF>
+
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <cmath>
 
 #include "core/toast.h"
 #include "core/ui/view_support.h"
@@ -17,7 +19,8 @@ QFont 提示字体() {
 }  // namespace
 
 double 提示面板宽度(const std::string& 文字) {
-    return QFontMetricsF(提示字体()).horizontalAdvance(QString::fromStdString(文字)) + 32.0;
+    // Margins of 16 and the 1 px border on each side.
+    return std::ceil(QFontMetricsF(提示字体()).horizontalAdvance(QString::fromStdString(文字))) + 34.0;
 }
 
 QWidget* 创建提示视图(L提示& 提示, QWidget* 父控件) {

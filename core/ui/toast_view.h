@@ -8,5 +8,5 @@ class QWidget;
 class L提示;
 
 QWidget* 创建提示视图(L提示& 提示, QWidget* 父控件);
-// The panel's width for a text in the toast font (text plus margins of 16).
+// The panel's width for a text in the toast font (text plus margins and border).
 double 提示面板宽度(const std::string& 文字);
