@@ -46,8 +46,11 @@ bool 加密键值文件::有分区(const std::string& 分区名) const {
 字典 加密键值文件::取分区(const std::string& 分区名) const { return 记录::取字典(分区, 分区名); }
 
 std::string 加密键值文件::加密(const 字典& 分区, const std::string& 密码) {
+    return 加密明文(字典::to_cbor(分区), 密码);
+}
+
+std::string 加密键值文件::加密明文(const std::vector<std::uint8_t>& 明文, const std::string& 密码) {
     if (!初始化钠()) return {};
-    std::vector<std::uint8_t> 明文 = 字典::to_cbor(分区);
     std::string out(头长 + 明文.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES, '\0');
     auto* p = reinterpret_cast<unsigned char*>(out.data());
     std::memcpy(p, 魔数, 4);
@@ -77,7 +80,14 @@ bool 加密键值文件::解密(const std::string& 字节, const std::string& �
     sodium_memzero(密钥, sizeof 密钥);
     if (rc != 0) return false;
     明文.resize(明文长);
-    字典 v = 字典::from_cbor(明文, true, false);
+    // Authentic bytes can still be hostile (a save edited with the password): the parser throws
+    // on some malformed sizes even when asked not to.
+    字典 v;
+    try {
+        v = 字典::from_cbor(明文, true, false);
+    } catch (const 字典::exception&) {
+        return false;
+    }
     if (v.is_discarded() || !v.is_object()) return false;
     输出 = std::move(v);
     return true;

@@ -6,8 +6,10 @@
 // wrong password, a truncated file or any changed byte reads as "cannot be read".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/record.h"
 
@@ -30,4 +32,7 @@ public:
     // The same, on bytes in memory (fuzzing, tests).
     static std::string 加密(const 字典& 分区, const std::string& 密码);
     static bool 解密(const std::string& 字节, const std::string& 密码, 字典& 输出);
+    // Seals any plaintext in the file's layout (encoded sections are CBOR); fuzzing and tests feed
+    // it contents that 加密 would never produce.
+    static std::string 加密明文(const std::vector<std::uint8_t>& 明文, const std::string& 密码);
 };

@@ -153,6 +153,16 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
              写字节(p, 读字节(p).substr(0, 30));
          }},
         {"不是存档", [&](const fs::path& p) { 写字节(p, "{\"data\": {}}"); }},
+        // Authentic but hostile contents: a map that claims an impossible size, and a bare array.
+        {"认证但畸形",
+         [&](const fs::path& p) {
+             const std::vector<std::uint8_t> 明文 = {0xBB, 0xE5, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB, 0xBB};
+             写字节(p, 加密键值文件::加密明文(明文, L存档类::_存档密码()));
+         }},
+        {"认证但不是字典",
+         [&](const fs::path& p) {
+             写字节(p, 加密键值文件::加密明文(字典::to_cbor(数组{1, 2}), L存档类::_存档密码()));
+         }},
     };
     for (auto& [名, 制作] : 例表) {
         SCOPED_TRACE(名);

@@ -1,0 +1,68 @@
+// A process that saves in a loop is killed at random moments: the save on disk must always load,
+// holding either the previous or the next content, never a mixture or damage.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/save.h"
+#include "core/tests/save_fixture.h"
+#include "engine/format.h"
+#include "engine/random.h"
+
+namespace {
+// Large enough that a kill often lands in the middle of a write.
+字典 负载(std::int64_t 轮次) {
+    数组 物品 = 空数组();
+    for (int i = 0; i < 400; ++i)
+        物品.push_back({{"唯一ID", 格式("%d_%d", 轮次, i)}, {"数量", 轮次 * 1000 + i}, {"品质", 0.5 * i}});
+    return {{"轮次", 轮次}, {"物品列表", 物品}};
+}
+
+// The whole record must belong to one round, the same round as the counter beside it.
+std::int64_t 检查一致(const 字典& 数据) {
+    const std::int64_t 轮次 = 记录::取整数(数据, "抽奖次数", -1);
+    EXPECT_EQ(数据["背包数据"], 负载(轮次)) << "round " << 轮次;
+    return 轮次;
+}
+}  // namespace
+
+TEST_F(存档测试, 保存中途被杀死后存档完好) {
+    L存档.新建游戏();
+    std::int64_t 轮次 = 0;
+    员.记录["背包数据"] = 负载(0);
+    ASSERT_TRUE(L存档.保存游戏());
+
+    随机数生成器 随机(2026);
+    int 中途 = 0;
+    for (int 次 = 0; 次 < 120; ++次) {
+        const std::int64_t 起点 = 轮次 + 1;
+        pid_t 子 = fork();
+        ASSERT_GE(子, 0);
+        if (子 == 0) {
+            for (std::int64_t i = 起点;; ++i) {
+                L存档.抽奖次数 = i;
+                员.记录["背包数据"] = 负载(i);
+                L存档.保存游戏();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(随机.随机整数(0, 25000)));
+        ::kill(子, SIGKILL);
+        int 状态 = 0;
+        ::waitpid(子, &状态, 0);
+        ASSERT_TRUE(WIFSIGNALED(状态));
+
+        字典 数据 = 读存档(L存档类::存档路径());
+        ASSERT_FALSE(数据.empty()) << "after kill " << 次;
+        const std::int64_t 新轮次 = 检查一致(数据);
+        ASSERT_GE(新轮次, 轮次);
+        if (路径::文件存在(路径::转UTF8(L存档类::存档路径()) + ".tmp")) ++中途;
+        轮次 = 新轮次;
+    }
+    // The kills really did land during writes, and the saves really did move on.
+    EXPECT_GT(中途, 0);
+    EXPECT_GT(轮次, 10);
+}
