@@ -1,0 +1,98 @@
+// The character's views on the offscreen platform: the status bar and the skill window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include "character/attributes.h"
+#include "character/skill_window.h"
+#include "character/skills.h"
+#include "character/status_window.h"
+#include "character/statuses.h"
+#include "character/ui/character_views.h"
+#include "engine/qt/view_registry.h"
+#include "engine/scene_tree.h"
+#include "engine/testing/test_world.h"
+
+class 角色视图测试 : public 世界测试 {
+  protected:
+    void SetUp() override {
+        世界测试::SetUp();
+        时钟->跟随场景树 = true;
+        注册角色视图();
+        根.resize(1600, 900);
+        根.show();
+        视图注册表::挂接(&根);
+    }
+    void TearDown() override {
+        视图注册表::解除挂接();
+        世界测试::TearDown();
+    }
+    static void 处理延迟删除() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QStringList 文本(QWidget* w, const char* 名称) {
+        QStringList out;
+        for (auto* l : w->findChildren<QLabel*>(名称)) out << l->text();
+        return out;
+    }
+
+    QWidget 根;
+};
+
+TEST_F(角色视图测试, 状态栏显示新状态并在过期后移除) {
+    auto* 栏 = 场景树.根节点().创建子节点<状态窗口>();
+    auto* 视图 = 视图注册表::视图(栏);
+    ASSERT_NE(视图, nullptr);
+    EXPECT_TRUE(视图->findChildren<QWidget*>("状态图标").isEmpty());
+
+    L状态.添加固定状态("大力丸", "攻击力", 5, 3);
+    auto 图标 = 视图->findChildren<QWidget*>("状态图标");
+    ASSERT_EQ(图标.size(), 1);
+    EXPECT_TRUE(图标[0]->isVisible());
+    EXPECT_EQ(文本(视图, "数值标签"), QStringList{"3秒"});
+    推进秒(1.05);
+    EXPECT_EQ(文本(视图, "数值标签"), QStringList{"2秒"});
+
+    推进秒(2.5);
+    处理延迟删除();
+    EXPECT_TRUE(视图->findChildren<QWidget*>("状态图标").isEmpty());
+}
+
+TEST_F(角色视图测试, 技能窗口列出已学技能并设置出战槽) {
+    auto* 窗口 = 场景树.根节点().创建子节点<技能窗口>();
+    窗口->显示();
+    auto* 视图 = 视图注册表::视图(窗口);
+    ASSERT_NE(视图, nullptr);
+    auto* 提示 = 视图->findChild<QLabel*>("提示标签");
+    ASSERT_NE(提示, nullptr);
+    EXPECT_TRUE(提示->isVisible());
+
+    L技能.学习技能("横扫千军");
+    L技能.学习技能("破天一棍");
+    处理延迟删除();
+    EXPECT_FALSE(提示->isVisible());
+    auto 行 = 视图->findChildren<QWidget*>("技能格子");
+    ASSERT_EQ(行.size(), 2);
+    EXPECT_LT(行[0]->y() + 行[1]->y(), 1000);
+    auto 信息 = 文本(视图, "技能信息");
+    ASSERT_EQ(信息.size(), 2);
+    EXPECT_TRUE(信息[0].contains("破天一棍") || 信息[1].contains("破天一棍"));
+
+    auto* 槽1 = 视图->findChild<QWidget*>("技能槽1");
+    ASSERT_NE(槽1, nullptr);
+    auto* 框 = 槽1->findChild<QComboBox*>("下拉框");
+    ASSERT_NE(框, nullptr);
+    ASSERT_EQ(框->count(), 3);
+    EXPECT_EQ(框->itemText(0), "（普通攻击）");
+    EXPECT_EQ(框->itemText(1), "破天一棍");
+    框->setCurrentIndex(2);
+    emit 框->activated(2);
+    EXPECT_EQ(L技能.获取出战技能ID(0), "横扫千军");
+    处理延迟删除();
+    信息 = 文本(视图, "技能信息");
+    EXPECT_TRUE(信息.filter("★ 横扫千军").size() == 1);
+
+    L属性.设置战斗状态(true);
+    EXPECT_FALSE(框->isEnabled());
+}
