@@ -1,9 +1,15 @@
-// Program entry: engine start-up, every service started, then the game window with the frame driver.
+// Program entry: every service started with the Qt audio backend, the game window attached to the
+// view registry, the title screen, the frame driver; quitting saves a running game first.
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
+#include <QFont>
 
-#include "core/settings.h"
+#include "core/audio.h"
+#include "core/main_scene.h"
+#include "core/save.h"
+#include "core/ui/audio_backend_qt.h"
+#include "core/ui/button_click_hook.h"
+#include "core/ui/game_window.h"
+#include "core/ui/shell_assembly.h"
 #include "core/ui/shell_views.h"
 #include "engine/clock.h"
 #include "engine/qt/frame_driver.h"
@@ -11,45 +17,37 @@
 #include "engine/random.h"
 #include "engine/services.h"
 
-namespace {
-
-// 0 windowed 1600x900 centred on its screen, 1 full screen without a frame, 2 full screen.
-void 应用显示模式(QMainWindow& 窗口, int 模式) {
-    窗口.setWindowFlag(Qt::FramelessWindowHint, 模式 == 1);
-    if (模式 == 1 || 模式 == 2) {
-        窗口.showFullScreen();
-        return;
-    }
-    窗口.showNormal();
-    窗口.resize(1600, 900);
-    if (auto* 屏幕 = 窗口.screen()) {
-        QRect 区域 = 屏幕->availableGeometry();
-        窗口.move(区域.center() - QPoint(窗口.width() / 2, 窗口.height() / 2));
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quorvel");
+    QFont 字体 = QApplication::font();
+    字体.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", 字体.family()});
+    QApplication::setFont(字体);
+
     全局随机.设置种子(static_cast<std::uint64_t>(时钟::unix时间() * 1000.0));
+    L音频.设置后端(std::make_shared<Qt音频后端>());
+    装配外壳界面();
     服务表::全部启动();
 
-    QMainWindow 窗口;
-    窗口.setWindowTitle("quorvel");
-    auto* 画面 = new QWidget(&窗口);
-    窗口.setCentralWidget(画面);
-    跟踪视口(画面);  // toasts, tooltips and dialogs place themselves in the visible area
-    视图注册表::挂接(画面);
-    L配置.显示模式应用器 = [&窗口](int 模式) { 应用显示模式(窗口, 模式); };
-    应用显示模式(窗口, 0);
+    游戏窗口 窗口;
+    跟踪视口(窗口.根控件());  // toasts, tooltips and dialogs place themselves in the visible area
+    视图注册表::挂接(窗口.根控件());
+    bool 退出中 = false;
+    程序::退出处理 = [&退出中] {
+        if (退出中) return;
+        退出中 = true;
+        L存档.退出前保存();
+        QApplication::quit();
+    };
+    安装按钮音效(app);
+    创建开始场景();
+    窗口.show();
 
     帧驱动器 驱动;
     驱动.开始();
     int 结果 = app.exec();
     驱动.停止();
-    L配置.显示模式应用器 = nullptr;
+    程序::退出处理 = nullptr;
     视图注册表::解除挂接();
     return 结果;
 }

@@ -6,11 +6,17 @@
 
 #include "engine/node.h"
 
+// The folding container: its own class so that it gets a view that hides what it holds.
+class 展示容器 : public 控件 {
+  public:
+    展示容器() : 控件("展示容器") {}
+};
+
 class 展示窗口 : public 控件 {
   public:
     展示窗口();
 
-    控件* 展示容器() const { return _容器; }
+    控件* 容器() const { return _容器; }
     const std::string& 按钮文本() const { return _按钮文本; }
     信号<> 按钮文本变化;
 

@@ -6,6 +6,7 @@
 #include "core/dialogue_layer.h"
 #include "core/help_window.h"
 #include "core/info_panel.h"
+#include "core/message_log.h"
 #include "core/settings_window.h"
 #include "core/window_manager.h"
 #include "engine/log.h"
@@ -120,4 +121,5 @@ void 游戏场景::_淡入结束() {
     _淡入完成 = true;
     _淡入遮罩透明度 = 0;
     每帧回调 = nullptr;
+    for (auto& 行 : 欢迎消息()) L消息.添加系统(行);
 }

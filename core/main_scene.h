@@ -14,6 +14,7 @@ class 游戏场景 : public 控件 {
   public:
     static constexpr double 淡入秒数 = 0.5;
     static constexpr double 宽度 = 1600, 高度 = 900;
+    static constexpr const char* 背景图片 = "resources/ui/主场景背景.png";
 
     游戏场景();
 

@@ -1,17 +1,20 @@
-// The settings window's volumes, display mode, quit and close.
+// The settings window's volumes, display mode, saving, quitting, folders and the save diagnosis.
 #include "core/settings_window.h"
 
 #include <cmath>
 
 #include "core/audio.h"
 #include "core/main_scene.h"
+#include "core/message_log.h"
+#include "core/save.h"
 #include "core/settings.h"
 #include "engine/format.h"
+#include "engine/paths.h"
 
 设置窗口::设置窗口() : 控件("设置窗口") {
     创建子节点<控件>("背景")->创建子节点<控件>("容器");
     设置尺寸({560, 660});
-    设置位置({(游戏场景::宽度 - 560) / 2, (游戏场景::高度 - 660) / 2});
+    设置位置({(游戏场景::宽度 - 560) / 2, (游戏场景::高度 - 660) / 2 - 30});
     隐藏();
 }
 
@@ -70,4 +73,38 @@ void 设置窗口::应用显示模式(int 模式) {
 
 void 设置窗口::_on_退出按钮_pressed() {
     程序::退出();
+}
+
+void 设置窗口::_on_保存按钮_pressed() {
+    L存档.保存游戏();
+}
+
+void 设置窗口::_on_打开存档目录_pressed() {
+    if (文件夹打开器) 文件夹打开器(路径::用户数据目录());
+}
+
+void 设置窗口::_on_打开备份目录_pressed() {
+    std::error_code ec;
+    auto 目录 = 路径::从UTF8(L存档.BACKUP_DIR);
+    if (L存档.BACKUP_DIR.empty() || !std::filesystem::is_directory(目录, ec)) {
+        L消息.添加系统("[color=#FF5252]备份目录不存在[/color]");
+        return;
+    }
+    if (文件夹打开器) 文件夹打开器(目录);
+}
+
+void 设置窗口::_on_诊断存档_pressed() {
+    L消息.添加系统(诊断报告文本(L存档.诊断存档()));
+}
+
+std::string 设置窗口::诊断报告文本(const 字典& 诊断结果) {
+    std::string s = "[color=#81D4FA]========== 存档诊断报告 ==========[/color]\n\n";
+    s += 格式("[color=#A5D6A7]主存档状态：%s[/color]\n", 记录::取文本(诊断结果, "主存档状态", "未知"));
+    if (auto 详细 = 记录::取文本(诊断结果, "详细信息"); !详细.empty()) s += "   " + 详细 + "\n";
+    s += 格式("\n[color=#FFD54F]备份数量：%d[/color]\n", 记录::取整数(诊断结果, "备份数量"));
+    for (auto& 备份 : 记录::取数组(诊断结果, "备份列表"))
+        s += 格式("   [%s] %s (保存于: %s)\n", 记录::取文本(备份, "状态", "?"), 记录::取文本(备份, "文件名"),
+                  记录::取文本(备份, "保存时间", "?"));
+    s += 格式("\n[color=#CE93D8]建议操作：%s[/color]", 记录::取文本(诊断结果, "建议操作"));
+    return s;
 }

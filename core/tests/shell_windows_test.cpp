@@ -7,7 +7,9 @@
 #include "core/help_window.h"
 #include "core/info_panel.h"
 #include "core/main_scene.h"
+#include "core/message_log.h"
 #include "core/resource_panel.h"
+#include "core/save.h"
 #include "core/settings.h"
 #include "core/settings_window.h"
 #include "core/window_manager.h"
@@ -119,11 +121,57 @@ TEST_F(主场景测试, 存档说明的空行位置) {
     EXPECT_EQ(行[5], "[color=#78909C]1. 点击下方\"打开备份目录\"按钮[/color]");
 }
 
+TEST_F(主场景测试, 设置窗口的存档按钮与诊断) {
+    auto* 窗 = 场景树.根节点().创建子节点<设置窗口>();
+    std::vector<std::filesystem::path> 打开;
+    窗->文件夹打开器 = [&](const std::filesystem::path& p) {
+        打开.push_back(p);
+        return true;
+    };
+    L存档.新建游戏();
+    窗->_on_保存按钮_pressed();
+    EXPECT_TRUE(L存档.存档是否存在());
+    窗->_on_打开存档目录_pressed();
+    ASSERT_EQ(打开.size(), 1u);
+    EXPECT_EQ(打开[0], 路径::用户数据目录());
+
+    // No backup folder: the red line, and nothing is opened.
+    std::filesystem::remove_all(路径::从UTF8(L存档.BACKUP_DIR));
+    窗->_on_打开备份目录_pressed();
+    EXPECT_EQ(打开.size(), 1u);
+    ASSERT_FALSE(L消息.消息列表.empty());
+    EXPECT_EQ(L消息.消息列表.back()["文本"], "[color=#FF5252]备份目录不存在[/color]");
+
+    窗->_on_诊断存档_pressed();
+    auto 行 = L消息.消息列表.back()["文本"].get<std::string>();
+    EXPECT_EQ(行.rfind("[color=#81D4FA]========== 存档诊断报告 ==========[/color]\n\n", 0), 0u);
+    EXPECT_NE(行.find("主存档状态：✅ 正常"), std::string::npos);
+}
+
+TEST(诊断报告文本测试, 各行与缺省值) {
+    字典 结果 = {
+        {"主存档状态", "✅ 正常"},
+        {"详细信息", "保存时间: 2026-01-01T00:00:00, 等级: 3"},
+        {"备份数量", 2},
+        {"备份列表",
+         {{{"文件名", "save_b.json"}, {"状态", "✅ 有效"}, {"保存时间", "T2"}}, {{"文件名", "save_a.json"}}}},
+        {"建议操作", "存档正常，无需操作"}};
+    EXPECT_EQ(设置窗口::诊断报告文本(结果),
+              "[color=#81D4FA]========== 存档诊断报告 ==========[/color]\n\n"
+              "[color=#A5D6A7]主存档状态：✅ 正常[/color]\n"
+              "   保存时间: 2026-01-01T00:00:00, 等级: 3\n"
+              "\n[color=#FFD54F]备份数量：2[/color]\n"
+              "   [✅ 有效] save_b.json (保存于: T2)\n"
+              "   [?] save_a.json (保存于: ?)\n"
+              "\n[color=#CE93D8]建议操作：存档正常，无需操作[/color]");
+    EXPECT_NE(设置窗口::诊断报告文本(字典::object()).find("主存档状态：未知"), std::string::npos);
+}
+
 TEST_F(主场景测试, 展示窗口折叠容器) {
     展示窗口 w;
-    EXPECT_TRUE(w.展示容器()->可见());
+    EXPECT_TRUE(w.容器()->可见());
     w._on_展示按钮_pressed();
-    EXPECT_FALSE(w.展示容器()->可见());
+    EXPECT_FALSE(w.容器()->可见());
     EXPECT_EQ(w.按钮文本(), "展示信息");
     w._on_展示按钮_pressed();
     EXPECT_EQ(w.按钮文本(), "收起信息");
