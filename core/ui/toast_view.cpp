@@ -38,6 +38,7 @@ QWidget* 创建提示视图(L提示& 提示, QWidget* 父控件) {
     auto* 透明度 = new QGraphicsOpacityEffect(面板);
     透明度->setOpacity(提示.不透明度());
     面板->setGraphicsEffect(透明度);
+    保持在最上(面板, 提示);
     保持连接(面板, 提示.不透明度变化.连接到([透明度](double v) { 透明度->setOpacity(v); }));
     return 面板;
 }

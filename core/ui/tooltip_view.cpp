@@ -40,16 +40,16 @@ QWidget* 创建提示框视图(LTooltip& 提示框, QWidget* 父控件) {
     文本->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(颜色CSS({1, 0.98, 0.9, 1})));
     文本->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto 重绘 = [&提示框, 面板, 文本] {
+    auto 重绘 = [&提示框, 文本] {
         文本->setText(标记转Qt(提示框.内容()));
         文本->setWordWrap(提示框.自动换行());
         int 边距 = 提示框.边距;
         auto 尺寸 = 提示框.尺寸();
         double 宽 = 提示框.文本宽度() > 0 ? 提示框.文本宽度() : 尺寸.x - 2.0 * 边距;
         文本->setGeometry(边距, 边距, qMax(0, qRound(宽)), qMax(0, qRound(尺寸.y) - 2 * 边距));
-        面板->raise();
     };
     重绘();
+    保持在最上(面板, 提示框);
     保持连接(面板, 提示框.内容变化.连接到(重绘));
     保持连接(面板, 提示框.尺寸变化.连接到([重绘](二维) { 重绘(); }));
     return 面板;

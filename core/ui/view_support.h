@@ -1,16 +1,25 @@
-// Small helpers of the shell views: a signal connection held as long as a widget lives, and CSS
-// colours.
+// Small helpers of the shell views: a signal connection held as long as a widget lives, overlays
+// kept on top, and CSS colours.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include "core/ui_resources.h"
+#include "engine/node.h"
 #include "engine/signal.h"
 
 inline void 保持连接(QObject* 拥有者, 连接 c) {
     auto* 持有 = new 连接(std::move(c));
     QObject::connect(拥有者, &QObject::destroyed, [持有] { delete 持有; });
+}
+
+// Overlays (toasts, tooltips) stay above the scenes that are added to the root after them: after
+// every restack of the parent's views, the overlay is raised again.
+inline void 保持在最上(QWidget* 视图, 节点& n) {
+    视图->raise();
+    if (auto* 父 = n.父节点()) 保持连接(视图, 父->子节点顺序变化.连接到([视图] { 视图->raise(); }));
 }
 
 inline QString 颜色CSS(const 颜色& c) {

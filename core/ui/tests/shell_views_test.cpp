@@ -16,6 +16,7 @@
 #include "core/toast.h"
 #include "core/tooltip.h"
 #include "core/ui/shell_views.h"
+#include "engine/log.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -43,6 +44,21 @@ class 外壳视图测试 : public 世界测试 {
 
     QWidget 根;
 };
+
+namespace {
+class 场景替身 : public 控件 {
+  public:
+    using 控件::控件;
+};
+}  // namespace
+
+TEST_F(外壳视图测试, 提示盖在之后换上的场景之上) {
+    视图注册表::注册<场景替身>([](场景替身&, QWidget* p) { return new QWidget(p); });
+    auto* t = L提示::弹出("标题界面时弹出");
+    auto* 场景 = 场景树.根节点().创建子节点<场景替身>("游戏场景");
+    auto 序 = [this](QWidget* w) { return 根.children().indexOf(w); };
+    EXPECT_GT(序(视图注册表::视图(t)), 序(视图注册表::视图(场景)));
+}
 
 TEST_F(外壳视图测试, 提示出现并在寿命后消失) {
     EXPECT_EQ(视口.尺寸, (二维{1000, 700}));
@@ -74,6 +90,8 @@ TEST_F(外壳视图测试, 日志行的标记以其颜色显示而玩家文字�
     ASSERT_NE(框, nullptr);
     框->setChecked(false);
     EXPECT_FALSE(L消息.获取分类显示("战斗"));
+    emit 文本->anchorClicked(QUrl("file:///etc/passwd"));  // only web links open
+    EXPECT_TRUE(日志::含有("已拒绝: file:///etc/passwd"));
 }
 
 TEST_F(外壳视图测试, 滑动条与总价互相跟随) {
