@@ -15,9 +15,15 @@
 
 namespace {
 
+// Never destroyed: pixmaps must not outlive the application object at exit.
 std::unordered_map<std::string, QPixmap>& 已加载() {
-    static std::unordered_map<std::string, QPixmap> m;
-    return m;
+    static auto* m = new std::unordered_map<std::string, QPixmap>;
+    return *m;
+}
+
+std::unordered_map<std::string, QPixmap>& 已画() {
+    static auto* m = new std::unordered_map<std::string, QPixmap>;
+    return *m;
 }
 
 std::unordered_set<std::string>& 已警告() {
@@ -36,7 +42,10 @@ std::uint32_t 名称散列(const std::string& s) {
 
 QPixmap 替代图标(const std::string& 名称, int 边长) {
     边长 = std::max(边长, 1);
-    QPixmap 图(边长, 边长);
+    // A bag full of missing icons redraws often: each name and size is drawn once.
+    auto& 图 = 已画()[std::to_string(边长) + ":" + 名称];
+    if (!图.isNull()) return 图;
+    图 = QPixmap(边长, 边长);
     图.fill(QColor::fromHsv(static_cast<int>(名称散列(名称) % 360), 150, 190));
     auto 码点 = utf8::码点(名称);
     if (!码点.empty()) {
