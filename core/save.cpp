@@ -73,18 +73,20 @@ std::string L存档类::_文件名时间() {
 bool L存档类::_打开存档(const fs::path& 路径, 字典& 数据) {
     加密键值文件 f;
     if (!f.加载(路径, _存档密码())) return false;
-    数据 = f.取分区("data");
+    // Moved out, not copied: a full save is a large tree and is read at every start.
+    auto* 分区 = 记录::找(f.分区, "data");
+    数据 = 分区 && 分区->is_object() ? std::move(*分区) : 空字典();
     return true;
 }
 
 字典 L存档类::_尝试加载存档(const std::string& 路径) {
     字典 数据 = 空字典();
-    return _打开存档(路径::从UTF8(路径), 数据) ? 数据 : 空字典();
+    if (!_打开存档(路径::从UTF8(路径), 数据)) return 空字典();
+    return 数据;
 }
 
 字典 L存档类::读取完整存档数据() {
-    字典 数据 = 空字典();
-    return _打开存档(存档路径(), 数据) ? 数据 : 空字典();
+    return _尝试加载存档(路径::转UTF8(存档路径()));
 }
 
 bool L存档类::保存游戏() {
