@@ -11,7 +11,9 @@
 #include "character/status_icon.h"
 #include "character/status_window.h"
 #include "character/statuses.h"
+#include "core/main_scene.h"
 #include "core/tooltip.h"
+#include "core/window_manager.h"
 #include "engine/log.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -177,4 +179,24 @@ TEST_F(技能窗口测试, 战斗设置下拉框) {
     EXPECT_FALSE(槽2->禁用);
     槽2->_on_item_selected(0);
     EXPECT_EQ(L技能.获取出战技能ID(1), "");
+}
+
+TEST_F(世界测试, 角色窗口加入主场景并由按钮栏切换) {
+    auto* 场景 = 场景树.根节点().添加子节点(主场景::立即构建());
+    auto* 技能 = dynamic_cast<技能窗口*>(场景->获取节点("UI层/技能窗口"));
+    auto* 状态栏 = dynamic_cast<状态窗口*>(场景->获取节点("UI层/状态窗口"));
+    ASSERT_NE(技能, nullptr);
+    ASSERT_NE(状态栏, nullptr);
+    ASSERT_NE(技能->获取子节点("背景"), nullptr);
+    EXPECT_FALSE(技能->可见());
+    auto* 栏 = dynamic_cast<按钮层*>(场景->获取子节点("按钮层"));
+    ASSERT_NE(栏, nullptr);
+    栏->_on_技能按钮_pressed();
+    EXPECT_TRUE(技能->可见());
+
+    auto* 帮助 = 场景->获取节点("UI层/帮助窗口");
+    ASSERT_NE(帮助, nullptr);
+    const bool 原来 = 帮助->可见();
+    状态栏->_on_帮助按钮_pressed();
+    EXPECT_NE(帮助->可见(), 原来);
 }
