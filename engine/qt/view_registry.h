@@ -41,7 +41,9 @@ class 视图注册表 {
     // Drops every view made since 挂接 and stops following the tree.
     static void 解除挂接();
 
-    static QWidget* 视图(const 节点* n);  // nullptr when the node has none
+    // nullptr when the node has none. A node that leaves the tree loses its view at once: the widget
+    // is hidden then and deleted when control is back in the event loop.
+    static QWidget* 视图(const 节点* n);
 
   private:
     struct 工厂条目 {
