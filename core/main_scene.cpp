@@ -2,6 +2,7 @@
 #include "core/main_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/dialogue_layer.h"
 #include "core/help_window.h"
@@ -46,6 +47,20 @@ const std::vector<std::string>& 游戏场景::欢迎消息() {
         "[color=#AAAAAA]💡 按下 [color=#FFD700]Ctrl+Z[/color] 可快速最小化窗口（老板键）[/color]",
     };
     return 行;
+}
+
+std::vector<std::uint8_t> 游戏场景::圆点图标(bool 选中) {
+    auto 字节 = [](double c) { return static_cast<std::uint8_t>(std::lround(c * 255)); };
+    const std::uint8_t 边框[4] = {字节(0.6), 字节(0.6), 字节(0.65), 255};
+    const std::uint8_t 填充[4] = {字节(0.2), 字节(0.6), 字节(0.6), 255};
+    std::vector<std::uint8_t> 像素(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            double d = std::hypot(x - 8.0, y - 8.0);
+            const std::uint8_t* c = d > 4 && d <= 6 ? 边框 : (选中 && d <= 4 ? 填充 : nullptr);
+            if (c) std::copy(c, c + 4, 像素.begin() + (y * 16 + x) * 4);
+        }
+    return 像素;
 }
 
 void 游戏场景::_进入树() {
@@ -96,7 +111,11 @@ bool 主场景::构建器::推进() {
         n->设置名称(项.名称);
         父->添加子节点(std::move(n));
     }
-    return 已完成();
+    if (!已完成()) return false;
+    // Panels added at the root sit on the town; the bar above them, the windows above the bar,
+    // and the quest giver's dialogue above everything.
+    for (auto* 层 : {"按钮层", "UI层", "对话层"}) _场景->获取子节点(层)->移到最后();
+    return true;
 }
 
 std::unique_ptr<游戏场景> 主场景::构建器::取出() {

@@ -3,6 +3,7 @@
 // subsystem join the scene by name through the node registry.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ class 游戏场景 : public 控件 {
     double _淡入遮罩透明度 = 1.0;
     bool 淡入完成() const { return _淡入完成; }
     信号<double> 淡入变化;
+
+    // The radio icons of the game's theme: 16 by 16 RGBA pixels, row by row, a ring and, when
+    // checked, a filled dot.
+    static std::vector<std::uint8_t> 圆点图标(bool 选中);
 
     // Written into the message log once the fade-in has ended.
     static const std::vector<std::string>& 欢迎消息();

@@ -33,8 +33,19 @@ const std::vector<std::string> 按钮层::层级窗口 = 按钮层::可关闭窗
 
 void 按钮层::_进入树() {
     窗口初始位置.clear();
-    for (auto& 名 : 层级窗口)
-        if (auto* w = dynamic_cast<控件*>(获取窗口(名))) 窗口初始位置[名] = w->位置();
+    _连接.断开全部();
+    for (auto& 名 : 层级窗口) {
+        auto* w = dynamic_cast<控件*>(获取窗口(名));
+        if (!w) continue;
+        窗口初始位置[名] = w->位置();
+        // However a window is hidden (its own close button too), it reopens where the scene placed it.
+        _连接 += w->可见性变化.连接到([this, w](bool 可见) {
+            if (!可见) {
+                重置窗口位置(w);
+                _拖拽中.erase(w);
+            }
+        });
+    }
 
     if (!L开发配置.可以使用GM面板()) return;
     if (!L开发配置.GM面板工厂) {

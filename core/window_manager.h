@@ -67,8 +67,10 @@ class 按钮层 : public 控件 {
 
   protected:
     void _进入树() override;
+    void _离开树() override { _连接.断开全部(); }
 
   private:
     void _隐藏并归位(节点* 窗口);
+    连接组 _连接;
     int _关闭可关闭窗口();
 };

@@ -35,7 +35,28 @@ TEST_F(主场景测试, 分步构建出各层与登记的窗口) {
                     "NPC层/测试人物"})
         EXPECT_NE(场景->获取节点(p), nullptr) << p;
     EXPECT_TRUE(日志::含有("坏窗口"));
+    // Drawn last: the bar, then the windows above it, then the dialogue above everything.
+    auto& 子 = 场景->子节点();
+    ASSERT_GE(子.size(), 3u);
+    EXPECT_EQ(子[子.size() - 3]->名称(), "按钮层");
+    EXPECT_EQ(子[子.size() - 2]->名称(), "UI层");
+    EXPECT_EQ(子[子.size() - 1]->名称(), "对话层");
     EXPECT_FALSE(场景->获取节点("UI层/设置窗口")->可见());
+}
+
+TEST(圆点图标测试, 环与实心点) {
+    auto 像素 = [](const std::vector<std::uint8_t>& p, int x, int y) {
+        return std::vector<int>(p.begin() + (y * 16 + x) * 4, p.begin() + (y * 16 + x) * 4 + 4);
+    };
+    auto 空 = 游戏场景::圆点图标(false), 选 = 游戏场景::圆点图标(true);
+    ASSERT_EQ(空.size(), 16u * 16 * 4);
+    const std::vector<int> 边框{153, 153, 166, 255}, 填充{51, 153, 153, 255}, 透明{0, 0, 0, 0};
+    EXPECT_EQ(像素(空, 14, 8), 边框);  // distance 6: still the ring
+    EXPECT_EQ(像素(空, 12, 8), 透明);  // distance 4: inside
+    EXPECT_EQ(像素(选, 12, 8), 填充);
+    EXPECT_EQ(像素(选, 8, 8), 填充);
+    EXPECT_EQ(像素(选, 15, 8), 透明);  // distance 7: outside
+    EXPECT_EQ(像素(选, 0, 0), 透明);
 }
 
 TEST_F(主场景测试, 淡入在半秒后结束) {

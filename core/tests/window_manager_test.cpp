@@ -103,6 +103,11 @@ TEST_F(窗口管理测试, 拖走的窗口关闭后在初始位置重开) {
     栏->_on_背包按钮_pressed();
     EXPECT_TRUE(背包->可见());
     EXPECT_EQ(背包->位置(), (二维{10, 50}));
+
+    // Closed by the window's own close button: back home as well.
+    背包->设置位置({400, 400});
+    背包->隐藏();
+    EXPECT_EQ(背包->位置(), (二维{10, 50}));
 }
 
 TEST_F(窗口管理测试, 热键表) {

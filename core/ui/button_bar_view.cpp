@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "core/ui/hover_zoom.h"
@@ -91,11 +92,16 @@ QWidget* 创建按钮层视图(按钮层& 栏, QWidget* 父控件) {
         添加按钮缩放(b);
     }
 
-    for (auto* 窗口 : 栏.可拖拽窗口()) {
-        QWidget* 把手 = 视图注册表::视图(窗口->获取子节点("背景"));
-        if (!把手) 把手 = 视图注册表::视图(窗口);
-        if (把手) new 拖拽过滤器(栏, 窗口, 把手);
-    }
+    // The windows are drawn above the bar, so their views are made after it: listen once they are.
+    auto 存活 = 栏.存活标记();
+    QTimer::singleShot(0, 视图, [&栏, 存活] {
+        if (存活.expired()) return;
+        for (auto* 窗口 : 栏.可拖拽窗口()) {
+            QWidget* 把手 = 视图注册表::视图(窗口->获取子节点("背景"));
+            if (!把手) 把手 = 视图注册表::视图(窗口);
+            if (把手) new 拖拽过滤器(栏, 窗口, 把手);
+        }
+    });
 
     QPointer<QWidget> 守护(视图);
     栏.隐藏到托盘 = [守护] { return 守护 && ::隐藏到托盘(守护->window()); };

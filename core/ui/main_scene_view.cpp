@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/main_scene.h"
+#include "core/ui/radio_style.h"
 #include "core/ui/view_connection.h"
 #include "engine/qt/pictures.h"
 
@@ -62,6 +63,7 @@ class 置顶过滤器 : public QObject {
 }  // namespace
 
 QWidget* 创建游戏场景视图(游戏场景& 场景, QWidget* 父控件) {
+    应用圆点单选样式();
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("游戏场景");
     auto* 背景 = new 场景背景(视图);

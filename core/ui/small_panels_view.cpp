@@ -75,7 +75,7 @@ QWidget* 创建资源面板视图(资源面板& 面板, QWidget* 父控件) {
         行->addWidget(图);
         auto* l = new QLabel(QString::fromStdString((面板.*文本)()), 视图);
         l->setObjectName(QString(名) + "标签");
-        l->setMinimumWidth(120);
+        l->setMinimumWidth(84);
         行->addWidget(l);
         随对象保持(视图, 面板.文本变化.连接到(
                              [&面板, l, 文本] { l->setText(QString::fromStdString((面板.*文本)())); }));

@@ -11,7 +11,7 @@
     框->setObjectName("窗口框架");
     框->setAttribute(Qt::WA_StyledBackground);
     框->setStyleSheet(
-        "#窗口框架 { background: rgba(28, 36, 48, 238); border: 2px solid #8FA3A0; border-radius: 10px; }"
+        "#窗口框架 { background: rgb(28, 36, 48); border: 2px solid #8FA3A0; border-radius: 10px; }"
         "QLabel { color: #E8E2D0; font-size: 15px; }"
         "QPushButton { color: #F0E6C8; background: #3A4A5C; border: 1px solid #6E8296; border-radius: 6px;"
         " padding: 6px 12px; font-size: 15px; }"

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
@@ -90,6 +91,28 @@ TEST_F(外壳画面测试, 主场景带着各层与按钮栏建成) {
     找<QToolButton>(栏视图, "设置按钮")->click();
     EXPECT_TRUE(设置->可见());
     EXPECT_TRUE(视图注册表::视图(设置)->isVisibleTo(视图));
+}
+
+TEST_F(外壳画面测试, 拖动窗口的背景移动窗口_关闭后回到原处) {
+    auto* 场景 = 放入主场景();
+    auto* 窗 = 场景->查找<设置窗口>("设置窗口");
+    场景->查找<按钮层>("按钮层")->切换窗口("设置窗口");
+    QCoreApplication::processEvents();  // the bar listens once the windows' views exist
+    auto* 视图 = 视图注册表::视图(窗);
+    auto 发送 = [&](QEvent::Type t, QPointF 全局, Qt::MouseButtons 按下) {
+        QMouseEvent e(t, 视图->mapFromGlobal(全局), 全局, Qt::LeftButton, 按下, Qt::NoModifier);
+        QCoreApplication::sendEvent(视图, &e);
+    };
+    auto 起点 = 窗->位置();
+    QPointF 按点 = 视图->mapToGlobal(QPointF(40, 10));
+    发送(QEvent::MouseButtonPress, 按点, Qt::LeftButton);
+    发送(QEvent::MouseMove, 按点 + QPointF(-100.6, 55.2), Qt::LeftButton);
+    发送(QEvent::MouseButtonRelease, 按点 + QPointF(-100.6, 55.2), Qt::NoButton);
+    EXPECT_EQ(窗->位置(), (二维{起点.x - 101, 起点.y + 55}));
+    窗->_on_关闭按钮_pressed();
+    场景->查找<按钮层>("按钮层")->切换窗口("设置窗口");
+    EXPECT_TRUE(窗->可见());
+    EXPECT_EQ(窗->位置(), 起点);
 }
 
 TEST_F(外壳画面测试, 帮助窗口首次显示第一篇且未知标题显示暂无内容) {
