@@ -34,35 +34,47 @@ TEST_F(存档测试, 保存中途被杀死后存档完好) {
     L存档.新建游戏();
     std::int64_t 轮次 = 0;
     员.记录["背包数据"] = 负载(0);
+    const auto 开始 = std::chrono::steady_clock::now();
     ASSERT_TRUE(L存档.保存游戏());
+    // Kills fall anywhere within about two saves, however fast this build saves.
+    const auto 一次保存 =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - 开始);
 
     随机数生成器 随机(2026);
     int 中途 = 0;
-    for (int 次 = 0; 次 < 120; ++次) {
+    constexpr int 次数 = 80;
+    for (int 次 = 0; 次 < 次数; ++次) {
         const std::int64_t 起点 = 轮次 + 1;
+        int 管道[2];
+        ASSERT_EQ(::pipe(管道), 0);
         pid_t 子 = fork();
         ASSERT_GE(子, 0);
         if (子 == 0) {
+            ::close(管道[0]);
             for (std::int64_t i = 起点;; ++i) {
                 L存档.抽奖次数 = i;
                 员.记录["背包数据"] = 负载(i);
-                L存档.保存游戏();
+                if (L存档.保存游戏()) [[maybe_unused]]
+                    auto n = ::write(管道[1], "s", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(随机.随机整数(0, 25000)));
+        ::close(管道[1]);
+        char 字节 = 0;
+        ASSERT_EQ(::read(管道[0], &字节, 1), 1);  // the child has written once in this round
+        std::this_thread::sleep_for(std::chrono::microseconds(随机.随机整数(0, 2 * 一次保存.count())));
         ::kill(子, SIGKILL);
         int 状态 = 0;
         ::waitpid(子, &状态, 0);
+        ::close(管道[0]);
         ASSERT_TRUE(WIFSIGNALED(状态));
 
         字典 数据 = 读存档(L存档类::存档路径());
         ASSERT_FALSE(数据.empty()) << "after kill " << 次;
         const std::int64_t 新轮次 = 检查一致(数据);
-        ASSERT_GE(新轮次, 轮次);
+        ASSERT_GE(新轮次, 起点);
         if (路径::文件存在(路径::转UTF8(L存档类::存档路径()) + ".tmp")) ++中途;
         轮次 = 新轮次;
     }
-    // The kills really did land during writes, and the saves really did move on.
+    // The kills really did land during writes.
     EXPECT_GT(中途, 0);
-    EXPECT_GT(轮次, 10);
 }
