@@ -32,7 +32,9 @@ class 按键过滤器 : public QObject {
         if (键 == 按键::其他) return false;
         auto* 栏 = 场景树.根节点().查找<按钮层>("按钮层");
         if (!栏) return false;
-        return 栏->处理按键(键, k->modifiers() & Qt::ControlModifier, 游戏窗口::文本框有焦点());
+        // The key goes on to the focused control as well: an open dialog still sees its Escape.
+        栏->处理按键(键, k->modifiers() & Qt::ControlModifier, 游戏窗口::文本框有焦点());
+        return false;
     }
 
   private:

@@ -6,14 +6,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
+#include "character/attributes.h"
 #include "core/audio.h"
 #include "core/help_window.h"
 #include "core/main_scene.h"
@@ -176,6 +179,28 @@ TEST_F(外壳画面测试, 每个按钮按一次响一次_运行时创建与重�
     b->click();
     EXPECT_EQ(点击数() - 前, 2);
     EXPECT_TRUE(b->property("_有点击音效").toBool());
+}
+
+TEST_F(外壳画面测试, 资源面板显示角色的货币) {
+    auto* 场景 = 放入主场景();
+    auto* 视图 = 视图注册表::视图(场景->获取节点("资源面板"));
+    ASSERT_NE(视图, nullptr);
+    L属性.增加灵石(35);
+    EXPECT_EQ(找<QLabel>(视图, "灵石标签")->text(), "灵石:35");
+    EXPECT_EQ(找<QLabel>(视图, "金币标签")->text(), QString("金币:%1").arg(L属性.金币()));
+}
+
+TEST_F(外壳画面测试, 从全屏回到窗口化是1600乘900) {
+    窗口->应用显示模式(2);
+    窗口->应用显示模式(0);
+    QEventLoop 等待;
+    QTimer::singleShot(150, &等待, &QEventLoop::quit);
+    等待.exec();
+    EXPECT_FALSE(窗口->isFullScreen());
+    EXPECT_EQ(窗口->size(), QSize(1600, 900));
+    EXPECT_FALSE(窗口->windowFlags() & Qt::FramelessWindowHint);
+    窗口->应用显示模式(1);
+    EXPECT_TRUE(窗口->windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(外壳画面测试, 文本框有焦点时热键不打开窗口) {
