@@ -53,8 +53,9 @@ bool L存档类::存档是否存在() const {
 bool L存档类::删除存档() {
     std::error_code ec;
     fs::remove(存档路径(), ec);
-    _旧存档待保留 = false;
-    return !存档是否存在();
+    if (存档是否存在()) return false;
+    _旧存档待保留 = false;  // the player chose to be rid of it
+    return true;
 }
 
 std::string L存档类::_新存档ID() {
