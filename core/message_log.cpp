@@ -41,8 +41,10 @@ std::string 转义标记(std::string_view 文本) {
     std::string out;
     out.reserve(文本.size());
     for (char c : 文本) {
-        out += c;
-        if (c == '[') out += "\u2060";
+        if (c == '[')
+            out += "[lb]";
+        else
+            out += c;
     }
     return out;
 }

@@ -39,6 +39,6 @@ class L消息类 {
 
 extern L消息类 L消息;
 
-// Text a player typed (a pet's own name), made safe to put into a markup line: an invisible word
-// joiner after every '[' keeps it from opening or closing a tag, so it shows exactly as typed.
+// Text a player typed (a pet's own name), made safe to put into a markup line: every '[' becomes
+// the literal-bracket tag [lb], so it can neither open nor close a tag and shows exactly as typed.
 std::string 转义标记(std::string_view 文本);

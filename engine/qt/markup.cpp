@@ -111,6 +111,11 @@ class 转换器 {
     // Handles the tag whose inside is 体; 下一 starts after its ']' and may move past what it took.
     bool 标签(std::string_view 体, std::size_t& 下一) {
         if (体.starts_with('/')) return 关闭(体.substr(1));
+        // [lb] and [rb] stand for literal brackets, so text can carry them without being read as tags.
+        if (体 == "lb" || 体 == "rb") {
+            _out += 体 == "lb" ? '[' : ']';
+            return true;
+        }
         auto eq = 体.find('=');
         std::string_view 名 = 体.substr(0, eq);
         bool 有值 = eq != std::string_view::npos;

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 void 引擎测试::SetUp() {
     用户目录 = std::make_unique<临时目录>();
-    ::setenv("QUORVEL_USER_DIR", 用户目录->路径().c_str(), 1);
+    // One level down, so that folders kept beside the user folder (the backups) stay inside too.
+    ::setenv("QUORVEL_USER_DIR", (用户目录->路径() / "user").c_str(), 1);
     时钟 = std::make_shared<假时钟>();
     时钟::替换(时钟);
     全局随机.设置种子(12345);

@@ -69,5 +69,5 @@ TEST_F(记录测试, 哈希与中文路径) {
     ASSERT_EQ(路径::原子写入(p, "猴"), 0);
     EXPECT_EQ(路径::读取文件(p).value_or(""), "猴");
     EXPECT_EQ(路径::转UTF8(p.filename()), "花果之星.txt");
-    EXPECT_EQ(路径::用户数据目录(), 用户目录->路径());
+    EXPECT_EQ(路径::用户数据目录(), 用户目录->路径() / "user");
 }

@@ -84,7 +84,7 @@ TEST_F(外壳视图测试, 日志行的标记以其颜色显示而玩家文字�
     EXPECT_TRUE(html.contains("#00ff00"));
     EXPECT_TRUE(html.contains("#ff6b6b"));
     EXPECT_FALSE(html.contains("font-weight:700") || html.contains("font-weight:600"));
-    EXPECT_TRUE(文本->toPlainText().contains("小白[\u2060/b]"));
+    EXPECT_TRUE(文本->toPlainText().contains("[b]小白[/b]"));
 
     auto* 框 = 找<QCheckBox>(视图注册表::视图(窗口), "战斗勾选");
     ASSERT_NE(框, nullptr);

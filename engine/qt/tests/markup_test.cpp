@@ -22,6 +22,7 @@ TEST(标记转Qt测试, 用例表) {
         {"[color=gray]灰[/color]", "<span style=\"color:#808080\">灰</span>"},
         {"[color=不是颜色]字[/color]", "<span>字</span>"},
         {"[b]粗[/b][i]斜[/i]", "<b>粗</b><i>斜</i>"},
+        {"[lb]b]字[lb]/b[rb]", "[b]字[/b]"},
         {"[font_size=20]大[/font_size]", "<span style=\"font-size:20px\">大</span>"},
         {"[font_size=20px]大[/font_size]", "<span>大</span>"},
         {"[center]中[/center]", "<div align=\"center\">中</div>"},
