@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/clock.h"
+#include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -20,7 +21,16 @@ int 本地Steam客户端::初始化(std::int64_t) {
             _成就 = 记录::取字典(d, "成就");
             _统计 = 记录::取字典(d, "统计");
         } else {
-            日志::警告(格式("[LSteam] 本地成就文件无法读取，按空记录使用: %s", 路径::转UTF8(文件路径())));
+            // Set aside before the next store would write over it.
+            auto 目标 = 路径::转UTF8(文件路径()) + ".damaged";
+            for (int i = 1; 路径::文件存在(路径::从UTF8(目标)); ++i)
+                目标 = 格式("%s.damaged-%d", 路径::转UTF8(文件路径()), i);
+            std::error_code ec;
+            std::filesystem::rename(文件路径(), 路径::从UTF8(目标), ec);
+            if (ec)
+                日志::错误(格式("[LSteam] 本地成就文件无法读取，也无法保留: %s", ec.message()));
+            else
+                日志::警告(格式("[LSteam] 本地成就文件无法读取，按空记录使用，原文件保留为: %s", 目标));
         }
     }
     _已初始化 = true;

@@ -41,8 +41,7 @@ void 重新堆叠(double) {
 
 void 确保管理器() {
     if (!_管理器存活.expired()) return;
-    auto* 管理器 = 场景树.根节点().创建子节点<节点>("_L提示队列");
-    管理器->每帧回调 = 重新堆叠;
+    auto* 管理器 = 场景树.根节点().创建子节点<L提示队列>();
     _管理器存活 = 管理器->存活标记();
 }
 
@@ -50,6 +49,10 @@ double 缓出四次(double t) {
     return 1.0 - std::pow(1.0 - t, 4);
 }
 }  // namespace
+
+L提示队列::L提示队列() : 节点("_L提示队列") {
+    每帧回调 = 重新堆叠;
+}
 
 std::function<double(const std::string&)>& L提示::宽度测量() {
     static std::function<double(const std::string&)> 测量;

@@ -13,6 +13,13 @@
 #include "engine/node.h"
 #include "engine/signal.h"
 
+// The restacking node: created under the root on first use (again if it was freed), it sends every
+// live toast towards its slot each frame.
+class L提示队列 : public 节点 {
+  public:
+    L提示队列();
+};
+
 class L提示 : public 控件 {
   public:
     struct 样式 {

@@ -3,6 +3,7 @@
 
 #include "core/steam.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/testing/test_world.h"
@@ -21,6 +22,8 @@ class 拒绝客户端 : public 本地Steam客户端 {
     bool 显示成就进度(const std::string& 名称, int 当前, int 总) override {
         return !拒绝 && 本地Steam客户端::显示成就进度(名称, 当前, 总);
     }
+    std::optional<std::int64_t> 时间;  // a server time of its own instead of the clock's
+    std::int64_t 服务器时间() override { return 时间 ? *时间 : 本地Steam客户端::服务器时间(); }
 };
 }  // namespace
 
@@ -151,4 +154,28 @@ TEST_F(Steam测试, 客户端缺席或未运行) {
         推进秒(5.0);
         EXPECT_EQ(Lsteam._待发送队列.size(), 2u);
     }
+}
+
+TEST_F(Steam测试, 客户端给出无效服务器时间时为零) {
+    auto* 客户端 = 使用(std::make_unique<拒绝客户端>());
+    场景树.推进(0.016);
+    for (std::int64_t t : {0, -5}) {
+        客户端->时间 = t;
+        EXPECT_EQ(Lsteam.获取服务器时间(), 0) << t;
+        EXPECT_EQ(Lsteam.获取格式化服务器时间(), "未知") << t;
+    }
+    EXPECT_TRUE(日志::含有("[LSteam] 获取服务器时间失败"));
+}
+
+TEST_F(Steam测试, 损坏的本地文件先保留再写新的) {
+    ASSERT_EQ(路径::原子写入(本地Steam客户端::文件路径(), "{损坏"), 0);
+    auto* 本地 = 使用(std::make_unique<本地Steam客户端>());
+    场景树.推进(0.016);
+    ASSERT_TRUE(Lsteam.is_initialized);
+    EXPECT_TRUE(日志::含有("本地成就文件无法读取"));
+    EXPECT_TRUE(Lsteam.设置成就("ACHIEVEMENT_1"));
+    EXPECT_EQ(本地->已存储()["成就"]["ACHIEVEMENT_1"], true);
+    auto 保留 = 路径::读取文件(路径::从UTF8(路径::转UTF8(本地Steam客户端::文件路径()) + ".damaged"));
+    ASSERT_TRUE(保留.has_value());
+    EXPECT_EQ(*保留, "{损坏");
 }

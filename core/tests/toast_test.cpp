@@ -99,9 +99,16 @@ TEST_F(提示测试, 三十条无上限且跨场景切换保留) {
     场景树.根节点().创建子节点<节点>("游戏场景");
     场景树.推进(0.1);
     EXPECT_EQ(L提示::获取活跃数量(), 31);
-    EXPECT_NE(场景树.根节点().获取子节点("_L提示队列"), nullptr);
-    L提示::弹出("之后");
+    auto* 队列 = dynamic_cast<L提示队列*>(场景树.根节点().获取子节点("_L提示队列"));
+    ASSERT_NE(队列, nullptr);
+    队列->队列释放();  // a freed restacking node comes back with the next toast
+    场景树.推进(0.1);
+    auto* 之后 = L提示::弹出("之后");
     EXPECT_EQ(L提示::获取活跃数量(), 32);
+    EXPECT_NE(dynamic_cast<L提示队列*>(场景树.根节点().获取子节点("_L提示队列")), nullptr);
+    场景树.推进(0.1);
+    场景树.推进(0.1);
+    EXPECT_GT(之后->位置().y, 320);  // restacked: heading down to its slot, not up to the first one
 }
 
 TEST_F(提示测试, 控件上方与无效控件) {
