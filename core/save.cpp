@@ -36,7 +36,9 @@ void L存档类::启动() {
     _连接 += _自动存档计时器.timeout.连接到([this] { _自动存档(); });
     _连接 += _备份计时器.timeout.连接到([this] { _备份存档(); });
     // Beside the user data folder, so that removing the game's data leaves the backups.
-    auto 目录 = 路径::用户数据目录().parent_path() / "quorvel_backup";
+    auto 用户 = 路径::用户数据目录();
+    if (!用户.has_filename()) 用户 = 用户.parent_path();  // ".../user/" is the folder user as well
+    auto 目录 = 用户.parent_path() / "quorvel_backup";
     std::error_code ec;
     fs::create_directories(目录, ec);
     BACKUP_DIR = 路径::转UTF8(目录) + "/";
@@ -55,6 +57,7 @@ bool L存档类::删除存档() {
     fs::remove(存档路径(), ec);
     if (存档是否存在()) return false;
     _旧存档待保留 = false;  // the player chose to be rid of it
+    _存档已删除 = true;
     return true;
 }
 
@@ -111,6 +114,7 @@ bool L存档类::保存游戏() {
     }
     if (_旧存档待保留 && !_保留无法读取的存档()) return 失败("无法保留无法读取的旧存档，本次不保存");
     if (int rc = f.保存(存档路径(), _存档密码()); rc != 0) return 失败(格式("存档加密保存失败: %d", rc));
+    _存档已删除 = false;
     存档成功.发出();
     L提示::弹出("✓ 存档成功！", 1);
     _正在保存 = false;
@@ -177,6 +181,10 @@ void L存档类::退出前保存() {
     if (!_有游戏) return;  // still on the title screen: the file on disk is all there is
     if (_保存已阻止) {
         日志::信息("[L存档] 已从备份恢复存档，退出时不保存");
+        return;
+    }
+    if (_存档已删除) {
+        日志::信息("[L存档] 存档已删除，退出时不保存");
         return;
     }
     if (!保存游戏()) 日志::错误("[L存档] ❌ 退出前保存失败，游戏仍将退出");

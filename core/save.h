@@ -105,6 +105,7 @@ class L存档类 {
     bool _有游戏 = false;        // a new game or a load has run: there is a game to save
     bool _旧存档待保留 = false;  // the save file on disk could not be read and is not yet kept aside
     bool _保存已阻止 = false;
+    bool _存档已删除 = false;  // deleted on purpose and not saved since: quitting must not bring it back
 
     static std::string _新存档ID();
     static std::string _文件名时间();  // local date-time with "-" for ":", safe in file names

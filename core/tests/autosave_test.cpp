@@ -218,3 +218,13 @@ TEST_F(存档测试, 诊断存档) {
     EXPECT_TRUE(日志::含有("[L存档]   [❌ 无效] " + 备份名(7) + " (保存于: 无法读取)"));
     EXPECT_TRUE(日志::含有("[L存档] 建议操作: 存档正常，无需操作"));
 }
+
+TEST_F(存档测试, 备份目录在用户目录旁边) {
+    for (const std::string 尾 : {"", "/"}) {
+        SCOPED_TRACE(尾);
+        ::setenv("QUORVEL_USER_DIR", (路径::转UTF8(用户目录路径) + 尾).c_str(), 1);
+        重新启动();
+        EXPECT_EQ(L存档.BACKUP_DIR, 路径::转UTF8(备份目录()) + "/");
+        EXPECT_TRUE(fs::is_directory(备份目录()));
+    }
+}

@@ -375,6 +375,16 @@ TEST_F(存档测试, 退出前保存) {
     L存档.退出前保存();
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 11);
 
+    // The title screen's reset deletes the save and quits, even while a game is already running.
+    ASSERT_TRUE(L存档.删除存档());
+    L存档.退出前保存();
+    EXPECT_FALSE(L存档.存档是否存在());
+    // A save made after the deletion (an autosave in a running game) makes quitting save again.
+    ASSERT_TRUE(L存档.保存游戏());
+    L存档.抽奖次数 = 12;
+    L存档.退出前保存();
+    EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 12);
+
     fs::create_directory(路径::转UTF8(L存档类::存档路径()) + ".tmp");
     L存档.退出前保存();  // logged, and the quit goes on
     EXPECT_TRUE(日志::含有("退出前保存失败"));
