@@ -119,10 +119,11 @@ void L弹窗::_决定(bool 确定) {
     结果数据["单价"] = 确定 ? 单价 : 0;
     结果数据["总价"] = 确定 ? static_cast<long long>(数量) * 单价 : 0;
     结果数据["操作模式"] = 操作模式;
+    // Taken out first: a listener of the signals may free the dialog.
+    auto f = std::move(_回调);
+    _回调 = nullptr;
     隐藏();
     if (!确定) 取消(结果数据);
     确认(结果数据);
-    auto f = std::move(_回调);
-    _回调 = nullptr;
     if (f) f(结果数据);
 }
