@@ -1,6 +1,7 @@
 // The save record 角色属性: level, cultivation, HP and the six currencies, masked; older saves hold the
 // currencies as plain numbers and the cultivation as 当前经验.
 #include <algorithm>
+#include <cstdint>
 
 #include "character/attributes.h"
 #include "core/value_guard.h"
@@ -35,8 +36,10 @@ void L属性类::恢复属性数据(const 字典& 数据) {
             写入货币(名, 记录::转整数(*p));
     }
 
+    // Compared as saved, before any narrowing: a damaged value must not wrap into another number.
     const bool 有生命 = 记录::有键(数据, "当前生命");
-    if (有生命) 当前生命 = static_cast<int>(记录::取整数(数据, "当前生命"));
+    const auto 存档生命 = std::clamp<std::int64_t>(记录::取整数(数据, "当前生命"), 0, INT32_MAX);
+    if (有生命) 当前生命 = static_cast<int>(存档生命);
     属性变更();
-    if (有生命) 当前生命 = std::min(static_cast<int>(记录::取整数(数据, "当前生命")), 最大生命);
+    if (有生命) 当前生命 = static_cast<int>(std::min<std::int64_t>(存档生命, 最大生命));
 }

@@ -177,6 +177,9 @@ void L属性类::设置灵气(std::int64_t 数量) {
     设(*this, "灵气", 数量, 灵气变更信号);
 }
 void L属性类::设置成就点数(std::int64_t 数量) {
+    // The achievement window pushes its count on every redraw and redraws on this signal: a push of
+    // the count already held must stay silent, or the two would call each other without end.
+    if (std::max<std::int64_t>(0, 数量) == 成就点数()) return;
     设(*this, "成就点数", 数量, 成就点数变更信号);
 }
 

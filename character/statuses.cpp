@@ -25,6 +25,8 @@ bool 是整数属性(const std::string& 名) {
            名 == "灵气";
 }
 
+constexpr std::int64_t 最长剩余秒数 = 1'000'000'000'000;
+
 // A flat amount stays an int in the record when it is whole, as older saves hold it.
 字典 固定数值(double v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9e15) return static_cast<std::int64_t>(v);
@@ -202,7 +204,8 @@ void L状态类::加载数据(const 字典& data) {
         字典 s = e;
         bool 永久 = 记录::取布尔(e, "永久");
         if (!永久) {
-            auto 秒 = 记录::取整数(e, "剩余秒数");
+            // A damaged count is held to some thousand years, so the end time cannot overflow.
+            auto 秒 = std::min<std::int64_t>(记录::取整数(e, "剩余秒数"), 最长剩余秒数);
             if (秒 <= 0) continue;
             s["结束tick"] = 现在 + 秒 * 1000;
         } else {

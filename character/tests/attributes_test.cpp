@@ -151,6 +151,17 @@ TEST_F(属性测试, 货币规则与掩码) {
     EXPECT_TRUE(日志::含有("[L属性] 🏆 成就点数+50 (当前: 50)"));
     EXPECT_TRUE(日志::含有("[L属性] 💫 成就点数-20 (当前: 30)"));
 
+    // The achievement window pushes its count on every redraw and redraws on the signal: pushing
+    // the same count again must not start the circle once more.
+    int 推送 = 0;
+    连接 窗口 = L属性.成就点数变更信号.连接到([&](std::int64_t) {
+        ++推送;
+        L属性.设置成就点数(7);
+    });
+    L属性.设置成就点数(7);
+    EXPECT_EQ(推送, 1);
+    窗口.断开();
+
     L属性.设置金币(-5);
     L属性.设置灵气(-1);
     L属性.设置成就点数(12);
@@ -244,6 +255,12 @@ TEST_F(属性测试, 存档记录往返与旧键) {
     auto 新 = L属性.收集属性数据();
     EXPECT_FALSE(新.contains("金币"));
     EXPECT_EQ(新["_金币"], 防作弊工具::xor_encode(321));
+
+    // A damaged HP is compared as saved, never wrapped into a small or negative number.
+    for (auto [存档, 结果] : std::vector<std::pair<std::int64_t, int>>{{(1LL << 32) + 5, 48}, {-7, 0}}) {
+        L属性.恢复属性数据(字典{{"当前生命", 存档}});
+        EXPECT_EQ(L属性.当前生命, 结果) << 存档;
+    }
 
     // A damaged level is brought back into range.
     L属性.恢复属性数据(字典{{"等级", 9999}});

@@ -99,6 +99,15 @@ TEST_F(状态测试, 存档保存剩余秒数读档重新计时) {
     EXPECT_FALSE(L状态.是否有状态("大力丸"));
     EXPECT_TRUE(L状态.是否有状态("道心"));
 
+    // A damaged count of seconds still gives a status that runs, not an overflowed end time.
+    L状态.加载数据(字典{{"活跃状态列表", 数组{字典{{"名称", "万年丹"},
+                                                   {"类型", "固定"},
+                                                   {"属性", "攻击力"},
+                                                   {"数值", 1},
+                                                   {"永久", false},
+                                                   {"剩余秒数", 900000000000000000LL}}}}});
+    EXPECT_GT(L状态.获取剩余时间("万年丹"), 86400LL * 365 * 1000);
+
     L状态.加载数据(字典{{"活跃状态列表", 数组{42, 字典{{"类型", "固定"}}}}});
     EXPECT_TRUE(L状态.活跃状态列表.empty());
 }
