@@ -5,7 +5,6 @@
 
 #include "core/audio.h"
 #include "core/main_scene.h"
-#include "core/save.h"
 #include "core/ui/audio_backend_qt.h"
 #include "core/ui/button_click_hook.h"
 #include "core/ui/game_window.h"
@@ -32,13 +31,7 @@ int main(int argc, char** argv) {
     游戏窗口 窗口;
     跟踪视口(窗口.根控件());  // toasts, tooltips and dialogs place themselves in the visible area
     视图注册表::挂接(窗口.根控件());
-    bool 退出中 = false;
-    程序::退出处理 = [&退出中] {
-        if (退出中) return;
-        退出中 = true;
-        L存档.退出前保存();
-        QApplication::quit();
-    };
+    安装退出处理();
     安装按钮音效(app);
     创建开始场景();
     窗口.show();

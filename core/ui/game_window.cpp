@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/main_scene.h"
+#include "core/save.h"
 #include "core/settings.h"
 #include "engine/scene_tree.h"
 
@@ -130,4 +131,15 @@ void 游戏窗口::resizeEvent(QResizeEvent*) {
 void 游戏窗口::closeEvent(QCloseEvent* e) {
     e->ignore();  // the quit path decides (it saves a running game first)
     程序::退出();
+}
+
+void 安装退出处理() {
+    程序::退出处理 = [退出中 = false]() mutable {
+        if (退出中) return;
+        退出中 = true;
+        L存档.退出前保存();
+        // Not quit(): it first asks every window to close, and the game window's close leads back
+        // here, so the request would be refused and the game would keep running.
+        QCoreApplication::exit(0);
+    };
 }

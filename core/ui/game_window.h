@@ -28,3 +28,6 @@ class 游戏窗口 : public QWidget {
     QWidget* _根;
     QObject* _按键过滤器;
 };
+
+// The program's quit path: a running game is saved once, then the event loop ends.
+void 安装退出处理();

@@ -26,7 +26,7 @@ QWidget* 创建帮助窗口视图(帮助窗口& 窗口, QWidget* 父控件) {
     下拉容器->setStyleSheet("QScrollArea { background: transparent; border: none; }");
     auto* 按钮容器 = new QWidget;
     按钮容器->setObjectName("按钮容器");
-    按钮容器->setStyleSheet("background: transparent;");
+    按钮容器->setStyleSheet("#按钮容器 { background: transparent; }");  // the buttons keep their own
     auto* 列 = new QVBoxLayout(按钮容器);
     列->setContentsMargins(0, 0, 6, 0);
     auto* 组 = new QButtonGroup(框);

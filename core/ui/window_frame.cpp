@@ -18,6 +18,8 @@
         "QPushButton:hover { background: #4A5E74; }"
         "QPushButton:checked { background: #2E6B6B; border-color: #7FD1C8; }"
         "QComboBox { color: #F0E6C8; background: #3A4A5C; padding: 4px 8px; font-size: 15px; }"
+        "QComboBox QAbstractItemView { color: #F0E6C8; background: #2A3644;"
+        " selection-background-color: #2E6B6B; }"
         "QTextBrowser { background: rgba(12, 18, 26, 200); border: 1px solid #4A5A6A; color: #E8E2D0;"
         " font-size: 15px; }");
     auto* 竖 = new QVBoxLayout(框);

@@ -20,6 +20,7 @@
 #include "core/audio.h"
 #include "core/help_window.h"
 #include "core/main_scene.h"
+#include "core/save.h"
 #include "core/settings_window.h"
 #include "core/title_screen.h"
 #include "core/ui/button_click_hook.h"
@@ -216,4 +217,26 @@ TEST_F(外壳画面测试, 文本框有焦点时热键不打开窗口) {
     EXPECT_FALSE(场景->查找<设置窗口>("设置窗口")->可见());
     EXPECT_EQ(游戏窗口::转换按键(Qt::Key_F12), 按键::F12);
     EXPECT_EQ(游戏窗口::转换按键(Qt::Key_A), 按键::其他);
+}
+
+TEST_F(外壳画面测试, 退出按钮与关闭窗口都先保存再结束程序) {
+    窗口->show();
+    for (bool 关窗 : {false, true}) {
+        安装退出处理();
+        L存档.新建游戏();
+        std::filesystem::remove(L存档类::存档路径());
+        QTimer 保险;
+        保险.setSingleShot(true);
+        QObject::connect(&保险, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        保险.start(3000);
+        QTimer::singleShot(0, 窗口.get(), [this, 关窗] {
+            if (关窗)
+                窗口->close();
+            else
+                程序::退出();  // the quit buttons
+        });
+        EXPECT_EQ(QCoreApplication::exec(), 0) << "关窗=" << 关窗;
+        EXPECT_TRUE(L存档.存档是否存在()) << "关窗=" << 关窗;
+    }
+    程序::退出处理 = nullptr;
 }
