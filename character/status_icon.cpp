@@ -32,5 +32,11 @@ void 状态图标::_on_mouse_entered() {
 void 状态图标::设置提示内容(const std::string& 内容) {
     if (tooltip_content == 内容) return;
     tooltip_content = 内容;
-    if (auto* t = _提示.提示()) t->更新内容(内容);
+    auto* t = _提示.提示();
+    if (!t) return;
+    // A tooltip still on its way is asked again: an update would call off its showing.
+    if (t->可见())
+        t->更新内容(内容);
+    else
+        _提示.显示(内容);
 }

@@ -51,6 +51,9 @@ const char* 类型名(const 字典& v) {
 状态窗口::~状态窗口() = default;
 
 void 状态窗口::_进入树() {
+    // Entering the scene visible is being shown: statuses restored before the bar existed appear
+    // at once, not on the first tick.
+    if (可见()) 刷新();
     _按需计时();
 }
 void 状态窗口::_离开树() {

@@ -55,6 +55,14 @@ TEST_F(状态栏测试, 显示新状态并在过期后清空) {
     EXPECT_TRUE(栏->计时中());
 }
 
+TEST_F(世界测试, 状态栏进入场景即显示已有状态) {
+    L状态.添加固定状态("大力丸", "攻击力", 5, 60);
+    auto* 栏 = 场景树.根节点().创建子节点<状态窗口>();
+    ASSERT_NE(栏->图标("大力丸"), nullptr);
+    EXPECT_EQ(栏->图标("大力丸")->显示文本(), "1分");
+    EXPECT_TRUE(栏->计时中());
+}
+
 TEST_F(状态栏测试, 感悟天地与图标来源) {
     L灵气.初始化感悟天地状态();
     auto* 图标 = 栏->图标("感悟天地");
@@ -92,6 +100,15 @@ TEST_F(状态栏测试, 悬停提示随鼠标出现与离开) {
     EXPECT_EQ(提示->内容(), 图标->tooltip_content);
     图标->_on_mouse_exited();
     EXPECT_EQ(图标->提示().提示(), nullptr);
+
+    // New text before the tooltip appears does not call it off.
+    图标->_on_mouse_entered();
+    图标->设置提示内容("新内容");
+    推进秒(0.2, 0.05);
+    ASSERT_NE(图标->提示().提示(), nullptr);
+    EXPECT_TRUE(图标->提示().提示()->可见());
+    EXPECT_EQ(图标->提示().提示()->内容(), "新内容");
+    图标->_on_mouse_exited();
 
     // The icon leaving the scene takes its tooltip with it.
     图标->_on_mouse_entered();
