@@ -34,9 +34,10 @@ class 缩放过滤器 : public QObject {
 
   private:
     QRect _放大(double k) const {
-        QRect r = _常态.isValid() ? _常态 : _按钮->geometry();
-        QSize s(qRound(r.width() * k), qRound(r.height() * k));
-        return QRect(QPoint(r.center().x() - s.width() / 2, r.center().y() - s.height() / 2), s);
+        QRectF r = _常态.isValid() ? _常态 : _按钮->geometry();
+        QSizeF s = r.size() * k;
+        // The exact centre: QRect's own is half a pixel off, and the button would come back shifted.
+        return QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s).toRect();
     }
     QPropertyAnimation* _段(const QRect& 终点, int 毫秒, QEasingCurve 曲线) {
         auto* a = new QPropertyAnimation(_按钮, "geometry", this);

@@ -78,7 +78,7 @@ QWidget* 创建视频(QWidget* 背景) {
 QPushButton* 创建主按钮(QWidget* 父, const QString& 文本, const char* 名称) {
     auto* b = new QPushButton(文本, 父);
     b->setObjectName(名称);
-    b->setFixedSize(260, 58);
+    b->setMinimumSize(260, 58);  // no maximum: the hover zoom grows it past this size
     b->setStyleSheet(
         "QPushButton { color: #FFE9B0; font-size: 22px; font-weight: bold; background: rgba(40, 30, 20, 190);"
         " border: 2px solid #C9A45C; border-radius: 12px; }"

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTimer>
@@ -74,6 +75,23 @@ TEST_F(外壳画面测试, 开始场景显示版本与三个按钮) {
     auto* 遮罩 = 找<QWidget>(视图, "_淡出遮罩");
     ASSERT_NE(遮罩, nullptr);
     EXPECT_TRUE(遮罩->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST_F(外壳画面测试, 开始场景的按钮悬停时放大再回弹) {
+    auto* 视图 = 视图注册表::视图(创建开始场景());
+    窗口->show();
+    QCoreApplication::processEvents();
+    auto* 按钮 = 找<QPushButton>(视图, "开始按钮");
+    const QRect 常态 = 按钮->geometry();
+    QEvent 进入(QEvent::Enter);
+    QCoreApplication::sendEvent(按钮, &进入);
+    auto* 动画 = 按钮->findChild<QSequentialAnimationGroup*>();
+    ASSERT_NE(动画, nullptr);
+    动画->setCurrentTime(100);  // the end of the zoom, before the bounce
+    EXPECT_EQ(按钮->geometry().size(), QSize(qRound(常态.width() * 1.1), qRound(常态.height() * 1.1)));
+    EXPECT_EQ(QRectF(按钮->geometry()).center(), QRectF(常态).center());
+    动画->setCurrentTime(动画->totalDuration());
+    EXPECT_EQ(按钮->geometry(), 常态);
 }
 
 TEST_F(外壳画面测试, 主场景带着各层与按钮栏建成) {
