@@ -26,7 +26,7 @@ QWidget* 创建展示窗口视图(展示窗口& 窗口, QWidget* 父控件) {
     auto* 按钮 = new QPushButton(QString::fromStdString(窗口.按钮文本()), 视图);
     按钮->setObjectName("展示按钮");
     按钮->setStyleSheet(小按钮样式);
-    按钮->setGeometry(0, 0, 110, 36);
+    按钮->setGeometry(6, 4, 110, 36);  // room for the hover zoom inside the panel
     添加按钮缩放(按钮);
     QObject::connect(按钮, &QPushButton::clicked, 视图, [&窗口] { 窗口._on_展示按钮_pressed(); });
     随对象保持(视图, 窗口.按钮文本变化.连接到(
