@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QTimer>
 
 namespace {
 class 缩放过滤器 : public QObject {
@@ -51,7 +52,9 @@ class 缩放过滤器 : public QObject {
         delete _动画;
         _动画 = a;
         if (!_常态.isValid()) _常态 = _按钮->geometry();
-        _按钮->raise();
+        // Raised on the next turn of the loop: a button that is being deleted gets a last Leave
+        // while its parent is half torn down, and raising it then would walk freed siblings.
+        QTimer::singleShot(0, _按钮, [b = _按钮] { b->raise(); });
         a->start();
     }
     void _进入() {

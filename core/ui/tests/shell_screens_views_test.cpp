@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "core/title_screen.h"
 #include "core/ui/button_click_hook.h"
 #include "core/ui/game_window.h"
+#include "core/ui/hover_zoom.h"
 #include "core/ui/shell_assembly.h"
 #include "core/window_manager.h"
 #include "engine/qt/view_registry.h"
@@ -92,6 +94,29 @@ TEST_F(外壳画面测试, 开始场景的按钮悬停时放大再回弹) {
     EXPECT_EQ(QRectF(按钮->geometry()).center(), QRectF(常态).center());
     动画->setCurrentTime(动画->totalDuration());
     EXPECT_EQ(按钮->geometry(), 常态);
+}
+
+TEST_F(外壳画面测试, 鼠标下的缩放按钮随画面一起删除不会崩溃) {
+    // Leaving the title screen (or quitting) deletes the buttons while the mouse is on one of them.
+    窗口->show();
+    auto* 父 = new QWidget(窗口->根控件());
+    父->setGeometry(0, 0, 400, 200);
+    QPushButton* 按钮[2];
+    for (int i = 0; i < 2; ++i) {
+        按钮[i] = new QPushButton("按", 父);
+        按钮[i]->setGeometry(20 + 120 * i, 20, 100, 40);
+        添加按钮缩放(按钮[i]);
+    }
+    父->show();
+    QCoreApplication::processEvents();
+    QPoint 全局 = 按钮[1]->mapToGlobal(按钮[1]->rect().center());
+    QCursor::setPos(全局);
+    QMouseEvent 移动(QEvent::MouseMove, 窗口->mapFromGlobal(QPointF(全局)), QPointF(全局), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(窗口->windowHandle(), &移动);
+    ASSERT_TRUE(按钮[1]->underMouse());
+    delete 父;
+    QCoreApplication::processEvents();
 }
 
 TEST_F(外壳画面测试, 主场景带着各层与按钮栏建成) {
