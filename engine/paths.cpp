@@ -92,10 +92,12 @@ int 原子写入(const fs::path& p, const std::string& 内容) {
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int e = errno ? errno : EIO;
+    // Close even when the flush fails, so a full disk does not leak a descriptor per save.
+    int 同步错误 = ::fsync(fd) == 0 ? 0 : (errno ? errno : EIO);
+    int 关闭错误 = ::close(fd) == 0 ? 0 : (errno ? errno : EIO);
+    if (同步错误 || 关闭错误) {
         ::unlink(临时.c_str());
-        return e;
+        return 同步错误 ? 同步错误 : 关闭错误;
     }
     if (::rename(临时.c_str(), p.c_str()) != 0) {
         int e = errno;
