@@ -26,7 +26,9 @@ fs::path 可执行文件目录() {
 }
 }  // namespace
 
-fs::path 从UTF8(const std::string& s) { return fs::path(std::u8string(s.begin(), s.end())); }
+fs::path 从UTF8(const std::string& s) {
+    return fs::path(std::u8string(s.begin(), s.end()));
+}
 
 std::string 转UTF8(const fs::path& p) {
     auto u = p.u8string();
@@ -56,8 +58,12 @@ fs::path 游戏数据目录() {
     return 从UTF8(QUORVEL_SOURCE_DIR);
 }
 
-fs::path 用户文件(const std::string& 相对路径) { return 用户数据目录() / 从UTF8(相对路径); }
-fs::path 数据文件(const std::string& 相对路径) { return 游戏数据目录() / 从UTF8(相对路径); }
+fs::path 用户文件(const std::string& 相对路径) {
+    return 用户数据目录() / 从UTF8(相对路径);
+}
+fs::path 数据文件(const std::string& 相对路径) {
+    return 游戏数据目录() / 从UTF8(相对路径);
+}
 
 std::optional<std::string> 读取文件(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
