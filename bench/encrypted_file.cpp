@@ -10,7 +10,8 @@ namespace {
     加密键值文件 f;
     数组 items = 空数组();
     for (int i = 0; items.dump().size() < 1'000'000; ++i)
-        items.push_back({{"唯一ID", "item_" + std::to_string(i)}, {"数量", i}, {"属性", {{"攻击力", i * 1.5}}}});
+        items.push_back(
+            {{"唯一ID", "item_" + std::to_string(i)}, {"数量", i}, {"属性", {{"攻击力", i * 1.5}}}});
     f.设值("data", "背包数据", items);
     return f;
 }

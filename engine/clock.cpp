@@ -12,9 +12,10 @@ namespace {
 const auto 启动时刻 = std::chrono::steady_clock::now();
 
 class 真实时钟 : public 时钟接口 {
-public:
+  public:
     std::int64_t 毫秒() const override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - 启动时刻)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     启动时刻)
             .count();
     }
     double unix时间() const override {
@@ -37,9 +38,15 @@ std::shared_ptr<时钟接口>& 当前() {
 }  // namespace
 
 namespace 时钟 {
-std::int64_t 毫秒() { return 当前()->毫秒(); }
-double unix时间() { return 当前()->unix时间(); }
-本地时间 当前本地时间() { return 当前()->当前本地时间(); }
+std::int64_t 毫秒() {
+    return 当前()->毫秒();
+}
+double unix时间() {
+    return 当前()->unix时间();
+}
+本地时间 当前本地时间() {
+    return 当前()->当前本地时间();
+}
 std::string 本地时间文本() {
     auto t = 当前本地时间();
     return 格式("%04d-%02d-%02dT%02d:%02d:%02d", t.年, t.月, t.日, t.时, t.分, t.秒);
@@ -56,7 +63,9 @@ std::string 本地时间文本() {
     gmtime_r(&tt, &out);
     return 从tm(out);
 }
-void 替换(std::shared_ptr<时钟接口> c) { 当前() = c ? std::move(c) : std::make_shared<真实时钟>(); }
+void 替换(std::shared_ptr<时钟接口> c) {
+    当前() = c ? std::move(c) : std::make_shared<真实时钟>();
+}
 }  // namespace 时钟
 
 std::int64_t 假时钟::毫秒() const {

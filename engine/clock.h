@@ -12,10 +12,10 @@ struct 本地时间 {
 };
 
 class 时钟接口 {
-public:
+  public:
     virtual ~时钟接口() = default;
-    virtual std::int64_t 毫秒() const = 0;   // since the program started
-    virtual double unix时间() const = 0;     // seconds since 1970, UTC, with fraction
+    virtual std::int64_t 毫秒() const = 0;  // since the program started
+    virtual double unix时间() const = 0;    // seconds since 1970, UTC, with fraction
     virtual 本地时间 当前本地时间() const = 0;
 };
 
@@ -35,7 +35,7 @@ void 替换(std::shared_ptr<时钟接口> 新时钟);
 // A settable clock for tests. Its milliseconds may follow the scene tree's elapsed time, so that an
 // hour of simulated frames is also an hour of game time.
 class 假时钟 : public 时钟接口 {
-public:
+  public:
     std::int64_t 毫秒值 = 0;
     double unix值 = 1767225600.0;  // 2026-01-01T00:00:00Z
     本地时间 本地值{2026, 1, 1, 0, 0, 0, 4};

@@ -43,7 +43,9 @@ bool 加密键值文件::有分区(const std::string& 分区名) const {
     return s && s->is_object();
 }
 
-字典 加密键值文件::取分区(const std::string& 分区名) const { return 记录::取字典(分区, 分区名); }
+字典 加密键值文件::取分区(const std::string& 分区名) const {
+    return 记录::取字典(分区, 分区名);
+}
 
 std::string 加密键值文件::加密(const 字典& 分区, const std::string& 密码) {
     return 加密明文(字典::to_cbor(分区), 密码);
@@ -75,8 +77,8 @@ bool 加密键值文件::解密(const std::string& 字节, const std::string& �
     派生密钥(密码, p + 5, 密钥);
     std::vector<std::uint8_t> 明文(字节.size() - 头长);
     unsigned long long 明文长 = 0;
-    int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(明文.data(), &明文长, nullptr, p + 头长, 字节.size() - 头长,
-                                                        p, 头长, p + 5 + 盐长, 密钥);
+    int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(明文.data(), &明文长, nullptr, p + 头长,
+                                                        字节.size() - 头长, p, 头长, p + 5 + 盐长, 密钥);
     sodium_memzero(密钥, sizeof 密钥);
     if (rc != 0) return false;
     明文.resize(明文长);

@@ -14,7 +14,7 @@
 #include "engine/record.h"
 
 class 加密键值文件 {
-public:
+  public:
     // Section name -> dictionary of its keys.
     字典 分区 = 空字典();
 

@@ -67,7 +67,8 @@ std::string 格式实现(std::string_view 模板, const std::vector<格式参数
             continue;
         }
         std::size_t j = i + 1;
-        while (j < 模板.size() && std::string_view("-+ #0123456789.").find(模板[j]) != std::string_view::npos) ++j;
+        while (j < 模板.size() && std::string_view("-+ #0123456789.").find(模板[j]) != std::string_view::npos)
+            ++j;
         if (j >= 模板.size()) {
             out.append(模板.substr(i));
             break;

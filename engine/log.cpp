@@ -27,15 +27,25 @@ void 写(日志级别 级别, std::string_view 文本) {
     }
 }
 
-void 开始捕获() { 捕获中 = true; }
-void 停止捕获() { 捕获中 = false; }
-const std::vector<日志行>& 已捕获() { return 捕获; }
-void 清空捕获() { 捕获.clear(); }
+void 开始捕获() {
+    捕获中 = true;
+}
+void 停止捕获() {
+    捕获中 = false;
+}
+const std::vector<日志行>& 已捕获() {
+    return 捕获;
+}
+void 清空捕获() {
+    捕获.clear();
+}
 bool 含有(std::string_view 片段) {
     for (auto& l : 捕获)
         if (l.文本.find(片段) != std::string::npos) return true;
     return false;
 }
-void 设置静默(bool s) { 静默 = s; }
+void 设置静默(bool s) {
+    静默 = s;
+}
 
 }  // namespace 日志

@@ -16,9 +16,15 @@ struct 日志行 {
 
 namespace 日志 {
 void 写(日志级别 级别, std::string_view 文本);
-inline void 信息(std::string_view t) { 写(日志级别::信息, t); }
-inline void 警告(std::string_view t) { 写(日志级别::警告, t); }
-inline void 错误(std::string_view t) { 写(日志级别::错误, t); }
+inline void 信息(std::string_view t) {
+    写(日志级别::信息, t);
+}
+inline void 警告(std::string_view t) {
+    写(日志级别::警告, t);
+}
+inline void 错误(std::string_view t) {
+    写(日志级别::错误, t);
+}
 
 // Capture for tests: every line written while capturing is kept in order.
 void 开始捕获();

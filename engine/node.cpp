@@ -109,7 +109,9 @@ void 节点::离开组(const std::string& 组) {
     if (_在树中) 场景树._注销组(this, 组);
 }
 
-bool 节点::在组中(std::string_view 组) const { return std::find(_组.begin(), _组.end(), 组) != _组.end(); }
+bool 节点::在组中(std::string_view 组) const {
+    return std::find(_组.begin(), _组.end(), 组) != _组.end();
+}
 
 void 节点::_设置在树中(bool 在) {
     if (在) {

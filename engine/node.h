@@ -11,7 +11,7 @@
 #include "engine/signal.h"
 
 class 节点 {
-public:
+  public:
     explicit 节点(std::string 名称 = "");
     virtual ~节点();
     节点(const 节点&) = delete;
@@ -29,8 +29,8 @@ public:
         return static_cast<T*>(添加子节点(std::make_unique<T>(std::forward<A>(a)...)));
     }
     std::unique_ptr<节点> 移除子节点(节点* 子);  // detaches and hands it back
-    void 移到最后();                              // raise above the siblings
-    void 队列释放();                              // removed and destroyed at the end of the frame
+    void 移到最后();                             // raise above the siblings
+    void 队列释放();                             // removed and destroyed at the end of the frame
 
     // Lookups: nullptr when nothing matches.
     节点* 获取子节点(std::string_view 名称) const;  // direct child by name
@@ -66,11 +66,11 @@ public:
     // Liveness token: expires when the node is destroyed (for deferred work that may outlive it).
     std::weak_ptr<bool> 存活标记() const { return _存活; }
 
-protected:
+  protected:
     virtual void _进入树() {}
     virtual void _离开树() {}
 
-private:
+  private:
     friend class 场景树类;
     void _设置在树中(bool 在);
 
@@ -90,7 +90,7 @@ struct 二维 {
 };
 
 class 控件 : public 节点 {
-public:
+  public:
     using 节点::节点;
     二维 位置() const { return _位置; }
     void 设置位置(二维 p);
@@ -99,7 +99,7 @@ public:
     信号<二维> 位置变化;
     信号<二维> 尺寸变化;
 
-private:
+  private:
     二维 _位置;
     二维 _尺寸;
 };

@@ -41,4 +41,6 @@ std::int64_t 随机数生成器::随机整数(std::int64_t a, std::int64_t b) {
     return a + static_cast<std::int64_t>(r % span);
 }
 
-double 随机数生成器::随机范围(double a, double b) { return a + (b - a) * 随机浮点(); }
+double 随机数生成器::随机范围(double a, double b) {
+    return a + (b - a) * 随机浮点();
+}

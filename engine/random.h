@@ -8,14 +8,14 @@
 #include <vector>
 
 class 随机数生成器 {
-public:
+  public:
     explicit 随机数生成器(std::uint64_t 种子 = 0) { 设置种子(种子); }
 
     void 设置种子(std::uint64_t 种子);
     std::uint32_t 下一个32位();
-    double 随机浮点();                             // uniform in [0, 1)
+    double 随机浮点();                                      // uniform in [0, 1)
     std::int64_t 随机整数(std::int64_t a, std::int64_t b);  // both bounds included, in any order
-    double 随机范围(double a, double b);           // uniform between a and b
+    double 随机范围(double a, double b);                    // uniform between a and b
 
     template <class T>
     void 打乱(std::vector<T>& v) {
@@ -34,7 +34,7 @@ public:
         return i < 0 ? nullptr : &v[static_cast<std::size_t>(i)];
     }
 
-private:
+  private:
     std::uint64_t _状态 = 0;
     std::uint64_t _增量 = 0;
 };

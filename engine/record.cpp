@@ -6,11 +6,14 @@
 
 namespace 记录 {
 
-bool 是数字(const 字典& v) { return v.is_number(); }
+bool 是数字(const 字典& v) {
+    return v.is_number();
+}
 
 std::int64_t 转整数(const 字典& v, std::int64_t 默认值) {
-    if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<std::int64_t>(v.get<std::uint64_t>())
-                                                             : v.get<std::int64_t>();
+    if (v.is_number_integer())
+        return v.is_number_unsigned() ? static_cast<std::int64_t>(v.get<std::uint64_t>())
+                                      : v.get<std::int64_t>();
     if (v.is_number_float()) {
         double d = v.get<double>();
         if (!std::isfinite(d)) return 默认值;
@@ -51,7 +54,9 @@ const 字典* 找(const 字典& d, std::string_view 键) {
     return it == d.end() ? nullptr : &*it;
 }
 
-bool 有键(const 字典& d, std::string_view 键) { return 找(d, 键) != nullptr; }
+bool 有键(const 字典& d, std::string_view 键) {
+    return 找(d, 键) != nullptr;
+}
 
 std::int64_t 取整数(const 字典& d, std::string_view 键, std::int64_t 默认值) {
     auto* v = 找(d, 键);
@@ -86,11 +91,14 @@ bool 取布尔(const 字典& d, std::string_view 键, bool 默认值) {
 字典 整化(const 字典& v) {
     if (v.is_number_float()) {
         double d = v.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15) return static_cast<std::int64_t>(d);
+        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15)
+            return static_cast<std::int64_t>(d);
     }
     return v;
 }
 
-字典 解析JSON(std::string_view 文本) { return 字典::parse(文本, nullptr, false); }
+字典 解析JSON(std::string_view 文本) {
+    return 字典::parse(文本, nullptr, false);
+}
 
 }  // namespace 记录

@@ -10,8 +10,12 @@
 using 字典 = nlohmann::ordered_json;
 using 数组 = nlohmann::ordered_json;
 
-inline 字典 空字典() { return 字典::object(); }
-inline 数组 空数组() { return 数组::array(); }
+inline 字典 空字典() {
+    return 字典::object();
+}
+inline 数组 空数组() {
+    return 数组::array();
+}
 
 namespace 记录 {
 // A number read as a whole number: ints as they are, floats truncated toward zero, booleans as 0/1.

@@ -19,7 +19,8 @@ std::vector<fs::path> 列出文件(const fs::path& 目录, const std::string& �
     for (fs::directory_iterator it(目录, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         auto name = 路径::转UTF8(it->path().filename());
-        if (后缀.empty() || (name.size() >= 后缀.size() && name.compare(name.size() - 后缀.size(), 后缀.size(), 后缀) == 0))
+        if (后缀.empty() ||
+            (name.size() >= 后缀.size() && name.compare(name.size() - 后缀.size(), 后缀.size(), 后缀) == 0))
             out.push_back(it->path());
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return 路径::转UTF8(a) < 路径::转UTF8(b); });

@@ -15,7 +15,8 @@
 namespace 资源 {
 // Regular files of a folder whose names end with the given ending ("" for all), sorted by name.
 // Empty (no error) when the folder does not exist.
-std::vector<std::filesystem::path> 列出文件(const std::filesystem::path& 目录, const std::string& 后缀 = ".json");
+std::vector<std::filesystem::path> 列出文件(const std::filesystem::path& 目录,
+                                            const std::string& 后缀 = ".json");
 bool 目录存在(const std::filesystem::path& 目录);
 // The file's JSON object; nullopt with the warning "<tag> ⚠️ 资源文件无法读取: <path>" when the
 // file is missing, broken or not an object.

@@ -9,7 +9,9 @@
 
 场景树类& 场景树 = *new 场景树类;
 
-场景树类::场景树类() : _根(std::make_unique<节点>("root")) { _根->_在树中 = true; }
+场景树类::场景树类() : _根(std::make_unique<节点>("root")) {
+    _根->_在树中 = true;
+}
 
 场景树类::~场景树类() = default;
 
@@ -90,9 +92,13 @@ void 场景树类::_执行延迟() {
     }
 }
 
-void 场景树类::延迟调用(std::function<void()> f) { _延迟.push_back(std::move(f)); }
+void 场景树类::延迟调用(std::function<void()> f) {
+    _延迟.push_back(std::move(f));
+}
 
-void 场景树类::下一帧调用(std::function<void()> f) { _下一帧.emplace_back(_帧 + 1, std::move(f)); }
+void 场景树类::下一帧调用(std::function<void()> f) {
+    _下一帧.emplace_back(_帧 + 1, std::move(f));
+}
 
 std::vector<节点*> 场景树类::获取组节点(std::string_view 组) const {
     auto it = _组.find(std::string(组));
@@ -119,4 +125,6 @@ void 场景树类::_启动计时器(计时器* t) {
     if (std::find(_计时器.begin(), _计时器.end(), t) == _计时器.end()) _计时器.push_back(t);
 }
 
-void 场景树类::_注销计时器(计时器* t) { std::erase(_计时器, t); }
+void 场景树类::_注销计时器(计时器* t) {
+    std::erase(_计时器, t);
+}

@@ -25,7 +25,7 @@
 class 计时器;
 
 class 场景树类 {
-public:
+  public:
     场景树类();
     ~场景树类();
 
@@ -49,7 +49,7 @@ public:
     // Tests: a new empty root, no timers, no queued calls, time back to 0.
     void 重置();
 
-private:
+  private:
     friend class 节点;
     friend class 计时器;
     void _登记组(节点* n, const std::string& 组);

@@ -13,7 +13,7 @@
 #include <vector>
 
 class 服务表 {
-public:
+  public:
     struct 条目 {
         std::string 名称;
         int 顺序;
@@ -33,13 +33,14 @@ public:
     }
 
     static void 全部启动();
-    static void 全部重建();  // reverse start order
+    static void 全部重建();                  // reverse start order
     static std::vector<std::string> 名单();  // in start order
     static bool 已登记(const std::string& 名称);
 
-private:
+  private:
     static void _登记(条目 e);
 };
 
 // Put beside the definition of the global object: QUORVEL_登记服务(L配置, 100);
-#define QUORVEL_登记服务(对象, 顺序) [[maybe_unused]] static const bool 对象##_已登记 = 服务表::登记(#对象, 顺序, 对象)
+#define QUORVEL_登记服务(对象, 顺序) \
+    [[maybe_unused]] static const bool 对象##_已登记 = 服务表::登记(#对象, 顺序, 对象)

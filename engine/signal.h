@@ -17,7 +17,7 @@ struct 信号槽基类 {
 
 // Holds one connection; disconnects when destroyed or reset. Movable, not copyable.
 class 连接 {
-public:
+  public:
     连接() = default;
     连接(std::weak_ptr<detail::信号槽基类> 槽, std::uint64_t id) : _槽(std::move(槽)), _id(id) {}
     连接(const 连接&) = delete;
@@ -41,14 +41,14 @@ public:
     }
     bool 已连接() const { return _id != 0 && !_槽.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::信号槽基类> _槽;
     std::uint64_t _id = 0;
 };
 
 // A group of connections owned by one listener (a window, a service), all cut together.
 class 连接组 {
-public:
+  public:
     void 加入(连接 c) { _连接.push_back(std::move(c)); }
     连接组& operator+=(连接 c) {
         加入(std::move(c));
@@ -57,13 +57,13 @@ public:
     void 断开全部() { _连接.clear(); }
     std::size_t 数量() const { return _连接.size(); }
 
-private:
+  private:
     std::vector<连接> _连接;
 };
 
 template <class... Args>
 class 信号 {
-public:
+  public:
     using 回调 = std::function<void(Args...)>;
 
     信号() : _槽(std::make_shared<槽>()) {}
@@ -93,7 +93,7 @@ public:
 
     std::size_t 监听数量() const { return _槽->监听者.size(); }
 
-private:
+  private:
     struct 槽 : detail::信号槽基类 {
         std::uint64_t 下一个id = 0;
         std::vector<std::pair<std::uint64_t, std::shared_ptr<回调>>> 监听者;

@@ -8,7 +8,7 @@
 #include "engine/node.h"
 
 class 计时器 : public 节点 {
-public:
+  public:
     explicit 计时器(double 等待秒数 = 1.0, bool 单次 = false, std::string 名称 = "计时器");
     ~计时器() override;
 
@@ -25,14 +25,14 @@ public:
 
     信号<> timeout;
 
-protected:
+  protected:
     void _进入树() override;
 
-private:
+  private:
     friend class 场景树类;
     double _等待;
     bool _单次;
     bool _运行中 = false;
-    double _到期 = 0;          // in the tree's elapsed seconds
-    std::uint64_t _序号 = 0;   // start order: breaks ties between timers due at the same moment
+    double _到期 = 0;         // in the tree's elapsed seconds
+    std::uint64_t _序号 = 0;  // start order: breaks ties between timers due at the same moment
 };

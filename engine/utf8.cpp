@@ -35,7 +35,9 @@ std::vector<char32_t> 码点(std::string_view s) {
     return out;
 }
 
-std::size_t 字符数(std::string_view s) { return 码点(s).size(); }
+std::size_t 字符数(std::string_view s) {
+    return 码点(s).size();
+}
 
 std::string 编码(char32_t c) {
     std::string out;

@@ -11,17 +11,17 @@
 #include "engine/clock.h"
 
 class 临时目录 {
-public:
+  public:
     临时目录();
     ~临时目录();
     const std::filesystem::path& 路径() const { return _路径; }
 
-private:
+  private:
     std::filesystem::path _路径;
 };
 
 class 引擎测试 : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Runs frames of the given length until the total has passed.
@@ -34,7 +34,7 @@ protected:
 // A fresh world: every registered service rebuilt and started again, as at program start, against
 // the temporary user folder and the game data of the source tree.
 class 世界测试 : public 引擎测试 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 };

@@ -11,7 +11,7 @@ namespace {
 const std::string 密码 = "TeaLampCloudBoxRun5831~+-=[]{}|;";
 
 class 加密文件测试 : public 引擎测试 {
-protected:
+  protected:
     std::filesystem::path 文件() { return 路径::用户文件("save_data.json"); }
     加密键值文件 样本() {
         加密键值文件 f;
@@ -51,7 +51,8 @@ TEST_F(加密文件测试, 错误密码截断与翻转字节都无法读取) {
     EXPECT_FALSE(r.加载(文件(), "wrong"));
     EXPECT_TRUE(r.分区.empty());
     auto bytes = 路径::读取文件(文件()).value();
-    for (std::size_t 位置 : {std::size_t{0}, std::size_t{4}, std::size_t{10}, bytes.size() / 2, bytes.size() - 1}) {
+    for (std::size_t 位置 :
+         {std::size_t{0}, std::size_t{4}, std::size_t{10}, bytes.size() / 2, bytes.size() - 1}) {
         auto 坏 = bytes;
         坏[位置] = static_cast<char>(坏[位置] ^ 0x01);
         字典 out;

@@ -22,7 +22,7 @@ struct 样板 {
 };
 
 class 资源目录测试 : public 引擎测试 {
-protected:
+  protected:
     std::filesystem::path 目录() { return 用户目录->路径() / "资源"; }
     void 写(const std::string& 名, const std::string& 内容) {
         std::filesystem::create_directories(目录());
