@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
-#include <QTimer>
 
 namespace {
 class 缩放过滤器 : public QObject {
@@ -52,9 +51,7 @@ class 缩放过滤器 : public QObject {
         delete _动画;
         _动画 = a;
         if (!_常态.isValid()) _常态 = _按钮->geometry();
-        // Raised on the next turn of the loop: a button that is being deleted gets a last Leave
-        // while its parent is half torn down, and raising it then would walk freed siblings.
-        QTimer::singleShot(0, _按钮, [b = _按钮] { b->raise(); });
+        // Not raised: a zoomed button must stay under the overlays of its screen (a dialog, the fade).
         a->start();
     }
     void _进入() {
