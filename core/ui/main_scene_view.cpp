@@ -7,44 +7,28 @@
 #include <QWidget>
 
 #include "core/main_scene.h"
+#include "core/ui/backdrop.h"
 #include "core/ui/radio_style.h"
 #include "core/ui/view_connection.h"
-#include "engine/qt/pictures.h"
 
 namespace {
-class 场景背景 : public QWidget {
-  public:
-    explicit 场景背景(QWidget* 父) : QWidget(父) {
-        if (图片存在(游戏场景::背景图片))
-            _图 = 加载图片(游戏场景::背景图片, "", static_cast<int>(游戏场景::宽度));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (!_图.isNull()) {
-            p.drawPixmap(rect(), _图);
-            return;
-        }
-        // Dusk over the town when the art is missing: sky, distant hills, the square.
-        QLinearGradient 天(0, 0, 0, height());
-        天.setColorAt(0, QColor(44, 62, 96));
-        天.setColorAt(0.55, QColor(150, 110, 96));
-        天.setColorAt(1, QColor(70, 60, 52));
-        p.fillRect(rect(), 天);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(52, 58, 72));
-        QPolygon 山;
-        山 << QPoint(0, 470) << QPoint(260, 360) << QPoint(520, 450) << QPoint(820, 330) << QPoint(1120, 440)
-           << QPoint(1400, 350) << QPoint(width(), 430) << QPoint(width(), 520) << QPoint(0, 520);
-        p.drawPolygon(山);
-        p.setBrush(QColor(96, 82, 66));
-        p.drawRect(0, 520, width(), height() - 520);
-    }
-
-  private:
-    QPixmap _图;
-};
+// Dusk over the town when the art is missing: sky, distant hills, the square.
+void 画小镇(QPainter& p, const QRect& r) {
+    const int width = r.width(), height = r.height();
+    QLinearGradient 天(0, 0, 0, height);
+    天.setColorAt(0, QColor(44, 62, 96));
+    天.setColorAt(0.55, QColor(150, 110, 96));
+    天.setColorAt(1, QColor(70, 60, 52));
+    p.fillRect(r, 天);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(52, 58, 72));
+    QPolygon 山;
+    山 << QPoint(0, 470) << QPoint(260, 360) << QPoint(520, 450) << QPoint(820, 330) << QPoint(1120, 440)
+       << QPoint(1400, 350) << QPoint(width, 430) << QPoint(width, 520) << QPoint(0, 520);
+    p.drawPolygon(山);
+    p.setBrush(QColor(96, 82, 66));
+    p.drawRect(0, 520, width, height - 520);
+}
 
 // Keeps the fade rectangle above the views that arrive after it.
 class 置顶过滤器 : public QObject {
@@ -66,7 +50,7 @@ QWidget* 创建游戏场景视图(游戏场景& 场景, QWidget* 父控件) {
     应用圆点单选样式();
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("游戏场景");
-    auto* 背景 = new 场景背景(视图);
+    auto* 背景 = new 背景画布(视图, 游戏场景::背景图片, static_cast<int>(游戏场景::宽度), 画小镇);
     背景->setGeometry(0, 0, static_cast<int>(游戏场景::宽度), static_cast<int>(游戏场景::高度));
     背景->lower();
 

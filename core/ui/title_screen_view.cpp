@@ -12,43 +12,28 @@
 
 #include "core/main_scene.h"
 #include "core/title_screen.h"
+#include "core/ui/backdrop.h"
 #include "core/ui/hover_zoom.h"
 #include "core/ui/view_connection.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/qt/pictures.h"
 
 namespace {
 const QSize 全屏(static_cast<int>(游戏场景::宽度), static_cast<int>(游戏场景::高度));
 
-// The still behind everything: the art's picture, or a night-sky gradient when there is none.
-class 静态背景 : public QWidget {
-  public:
-    explicit 静态背景(QWidget* 父) : QWidget(父) {
-        if (图片存在(开始场景::背景图片)) _图 = 加载图片(开始场景::背景图片, "", 全屏.width());
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (!_图.isNull()) {
-            p.drawPixmap(rect(), _图);
-            return;
-        }
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(18, 22, 48));
-        g.setColorAt(0.6, QColor(58, 38, 70));
-        g.setColorAt(1, QColor(120, 70, 50));
-        p.fillRect(rect(), g);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 236, 180, 40));
-        p.drawEllipse(QPoint(width() * 3 / 4, height() / 4), 90, 90);
-    }
-
-  private:
-    QPixmap _图;
-};
+// The still behind everything when the art has no picture: a night-sky gradient and a moon.
+void 画夜空(QPainter& p, const QRect& r) {
+    const int width = r.width(), height = r.height();
+    QLinearGradient g(0, 0, 0, height);
+    g.setColorAt(0, QColor(18, 22, 48));
+    g.setColorAt(0.6, QColor(58, 38, 70));
+    g.setColorAt(1, QColor(120, 70, 50));
+    p.fillRect(r, g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 236, 180, 40));
+    p.drawEllipse(QPoint(width * 3 / 4, height / 4), 90, 90);
+}
 
 QWidget* 创建视频(QWidget* 背景) {
     auto 文件 = 路径::数据文件(开始场景::背景视频);
@@ -93,7 +78,7 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     视图->setObjectName("开始场景");
     视图->resize(全屏);
 
-    auto* 背景 = new 静态背景(视图);
+    auto* 背景 = new 背景画布(视图, 开始场景::背景图片, 全屏.width(), 画夜空);
     背景->setObjectName("背景");
     背景->setGeometry(视图->rect());
     创建视频(背景);
