@@ -1,5 +1,6 @@
-# Fails when a headless folder includes a Qt header; run as a test.
-set(headless engine core character battle inventory_ui pets codex town devtools)
+# Fails when a headless folder includes a Qt header, directly or through a header of the Qt side
+# (engine/qt/, a ui/ folder); every build runs it.
+set(headless engine core character battle inventory_ui pets codex town devtools tools)
 set(bad "")
 foreach(folder ${headless})
     file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
@@ -7,7 +8,7 @@ foreach(folder ${headless})
         if(f MATCHES "/ui/" OR f MATCHES "/engine/qt/")
             continue()
         endif()
-        file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+        file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|engine/qt/|[a-z_]+/ui/)")
         if(lines)
             list(APPEND bad ${f})
         endif()

@@ -13,7 +13,7 @@ class 计时器 : public 节点 {
     ~计时器() override;
 
     double 等待时间() const { return _等待; }
-    void 设置等待时间(double 秒);  // takes effect at the next start
+    void 设置等待时间(double 秒);  // takes effect at the next start or repeat
     bool 单次() const { return _单次; }
     void 设置单次(bool v) { _单次 = v; }
     bool 自动开始 = false;  // starts when the timer enters the tree

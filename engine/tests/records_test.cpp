@@ -55,7 +55,10 @@ TEST_F(记录测试, 生成器同种子同序列且整数含两端) {
     EXPECT_EQ(见过.size(), 5u);
     // Fixed draws of a fixed seed: the same on every platform.
     随机数生成器 c(0);
-    EXPECT_EQ(c.下一个32位(), 随机数生成器(0).下一个32位());
+    for (std::uint32_t 期望 : {0x0a65ce7du, 0x97a1773eu, 0xc03f123au}) EXPECT_EQ(c.下一个32位(), 期望);
+    随机数生成器 d(96354);
+    EXPECT_DOUBLE_EQ(d.随机浮点(), 0.41472819779905523);
+    EXPECT_EQ(d.随机整数(1, 100), 69);
     std::vector<int> v{1, 2, 3, 4, 5};
     a.打乱(v);
     std::sort(v.begin(), v.end());

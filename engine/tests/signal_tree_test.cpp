@@ -139,3 +139,41 @@ TEST_F(场景测试, 销毁运行中的计时器不会被触发) {
     场景树.推进(1);
     EXPECT_EQ(n, 0);
 }
+
+TEST_F(场景测试, 计时器在触发中被启动停止或销毁) {
+    std::vector<std::string> 记录;
+    auto 自毁 = std::make_unique<计时器>(0.5);
+    计时器 自停(0.5), 被停(0.5), 被启(0.3, true), 重启单次(0.4, true);
+    连接 a = 自毁->timeout.连接到([&] {
+        记录.push_back("自毁");
+        自毁.reset();  // destroyed inside its own timeout
+    });
+    连接 b = 自停.timeout.连接到([&] {
+        记录.push_back("自停");
+        自停.停止();
+        被停.停止();  // due at the same moment, not fired yet: stays silent
+        被启.开始();  // counts from 0.5, the due time firing: due at 0.8, inside this frame
+    });
+    连接 c = 被停.timeout.连接到([&] { 记录.push_back("被停"); });
+    连接 d = 被启.timeout.连接到([&] { 记录.push_back(格式("被启@%.1f", 被启.剩余时间())); });
+    连接 e = 重启单次.timeout.连接到([&] {
+        记录.push_back("单次");
+        if (std::count(记录.begin(), 记录.end(), "单次") < 3) 重启单次.开始();
+    });
+    自毁->开始();
+    自停.开始();
+    被停.开始();
+    重启单次.开始();
+    场景树.推进(0.2);
+    场景树.推进(0.7);  // 0.9
+    // At 0.8 the restarted one-shot (started first) and the timer started while firing tie.
+    EXPECT_EQ(记录, (std::vector<std::string>{"单次", "自毁", "自停", "单次", "被启@0.0"}));
+    EXPECT_EQ(自毁, nullptr);
+    EXPECT_TRUE(自停.已停止());
+    EXPECT_TRUE(被停.已停止());
+    EXPECT_TRUE(被启.已停止());
+    EXPECT_NEAR(重启单次.剩余时间(), 0.3, 1e-9);  // restarted at its due time 0.8
+    场景树.推进(3);
+    EXPECT_EQ(std::count(记录.begin(), 记录.end(), "单次"), 3);
+    EXPECT_EQ(记录.size(), 6u);
+}
