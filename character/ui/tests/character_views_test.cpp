@@ -12,6 +12,7 @@
 #include "character/status_window.h"
 #include "character/statuses.h"
 #include "character/ui/character_views.h"
+#include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -22,15 +23,12 @@ class 角色视图测试 : public 世界测试 {
         世界测试::SetUp();
         时钟->跟随场景树 = true;
         注册角色视图();
-        根.resize(1600, 900);
-        根.show();
-        视图注册表::挂接(&根);
+        挂接根控件(根, 1600, 900);
     }
     void TearDown() override {
         视图注册表::解除挂接();
         世界测试::TearDown();
     }
-    static void 处理延迟删除() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QStringList 文本(QWidget* w, const char* 名称) {
         QStringList out;
         for (auto* l : w->findChildren<QLabel*>(名称)) out << l->text();

@@ -17,6 +17,7 @@
 #include "core/tooltip.h"
 #include "core/ui/shell_views.h"
 #include "engine/log.h"
+#include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -27,16 +28,13 @@ class 外壳视图测试 : public 世界测试 {
     void SetUp() override {
         世界测试::SetUp();
         注册外壳服务视图();
-        根.resize(1000, 700);
-        根.show();
         跟踪视口(&根);
-        视图注册表::挂接(&根);
+        挂接根控件(根, 1000, 700);
     }
     void TearDown() override {
         视图注册表::解除挂接();
         世界测试::TearDown();
     }
-    static void 处理延迟删除() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     template <class T>
     T* 找(QWidget* w, const char* 名称) {
         return w ? w->findChild<T*>(名称) : nullptr;

@@ -1,5 +1,6 @@
 // Views made for nodes of the tree: where they go, what they follow, and when they go away.
 #include "engine/qt/view_registry.h"
+#include "engine/qt/testing/view_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,12 @@ class 视图注册表测试 : public 引擎测试 {
             w->setObjectName(QString::fromStdString("特殊:" + n.名称()));
             return w;
         });
-        根.resize(800, 600);
-        根.show();
-        视图注册表::挂接(&根);
+        挂接根控件(根, 800, 600);
     }
     void TearDown() override {
         视图注册表::解除挂接();
         引擎测试::TearDown();
     }
-    static void 处理延迟删除() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static int 叠放序(QWidget* w) { return w->parentWidget()->children().indexOf(w); }
 
     QWidget 根;
