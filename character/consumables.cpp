@@ -3,7 +3,6 @@
 // chests.cpp.
 #include "character/consumables.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "character/attributes.h"
@@ -62,10 +61,6 @@ const 效果处理器* L消耗品类::_找处理器(const std::string& 类型) c
     for (auto& [名, h] : _效果处理器)
         if (名 == 类型 && h) return &h;
     return nullptr;
-}
-
-bool L消耗品类::已注册(const std::string& 类型) const {
-    return _找处理器(类型) != nullptr;
 }
 
 std::vector<std::string> L消耗品类::获取已注册效果类型() const {
