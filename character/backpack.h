@@ -112,9 +112,14 @@ class L背包类 {
     void 加载数据(const 字典& data);
 
   private:
-    std::unordered_map<std::string, std::size_t> _索引;  // id -> slot in 物品列表, checked on use
+    // The index by id: each slot has a serial number, ascending in slot order (appends take the next
+    // one), and the id map gives the serial, whose slot a binary search finds. A removal moves only
+    // the serials; a window's direct reorder is caught on use and renumbers the slots.
+    std::unordered_map<std::string, std::uint64_t> _索引;
+    std::vector<std::uint64_t> _序号列;
+    std::uint64_t _下一序号 = 0;
     void _重建索引();
-    void _索引移除(std::size_t 位置);
+    字典 _索引移除(std::size_t 位置);  // takes the record out of its slot
     void _追加(字典 记录);
     bool _已持有ID(const std::string& id);
     void _确保唯一ID(字典& 记录);

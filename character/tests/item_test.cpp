@@ -282,10 +282,11 @@ TEST_F(数据中心测试, 最终属性与强化) {
 
     // Every preview's bonus is exactly what the final stats add.
     for (int 等级 : {1, 5, 12, 20}) {
-        auto 最终 = L物品数据中心.计算最终属性(木剑(等级));
-        for (auto& [k, v] : L物品数据中心.获取基础属性(木剑(等级)).items()) {
+        const auto 最终 = L物品数据中心.计算最终属性(木剑(等级));
+        const auto 基础属性 = L物品数据中心.获取基础属性(木剑(等级));
+        for (auto& [k, v] : 基础属性.items()) {
             const double 预览 = Item::计算属性强化加成(k, v.get<double>(), 等级);
-            EXPECT_NEAR(最终[k].get<double>() - v.get<double>(), 预览, 1e-12) << k << " +" << 等级;
+            EXPECT_NEAR(最终.at(k).get<double>() - v.get<double>(), 预览, 1e-12) << k << " +" << 等级;
         }
     }
 }
