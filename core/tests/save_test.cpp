@@ -332,16 +332,18 @@ TEST_F(存档测试, 写入失败与收集失败保留旧存档) {
     std::vector<std::string> 失败;
     auto c = L存档.存档失败.连接到([&](std::string m) { 失败.push_back(m); });
 
-    // The temporary file cannot be created: a folder stands in its place.
-    fs::create_directory(路径::转UTF8(L存档类::存档路径()) + ".tmp");
-    EXPECT_FALSE(L存档.保存游戏());
+    // The disk is full: nothing can be written.
+    {
+        文件大小限额 满(0);
+        EXPECT_FALSE(L存档.保存游戏());
+    }
     ASSERT_EQ(失败.size(), 1u);
-    EXPECT_EQ(失败[0], 格式("存档加密保存失败: %d", EISDIR));
+    EXPECT_EQ(失败[0], 格式("存档加密保存失败: %d", EFBIG));
     EXPECT_TRUE(日志::含有("[L存档] ❌ 存档加密保存失败: "));
     EXPECT_FALSE(L存档._正在保存);
     EXPECT_EQ(读字节(L存档类::存档路径()), 旧字节);
     EXPECT_EQ(存档提示数(), 1);  // only the first, successful save shows one
-    fs::remove(路径::转UTF8(L存档类::存档路径()) + ".tmp");
+    EXPECT_TRUE(残留临时文件(用户目录路径).empty());
 
     L存档.注册存档记录(
         "背包数据", []() -> 字典 { throw std::runtime_error("坏记录"); }, [](const 字典&) {});
@@ -385,7 +387,7 @@ TEST_F(存档测试, 退出前保存) {
     L存档.退出前保存();
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 12);
 
-    fs::create_directory(路径::转UTF8(L存档类::存档路径()) + ".tmp");
+    文件大小限额 满(0);
     L存档.退出前保存();  // logged, and the quit goes on
     EXPECT_TRUE(日志::含有("退出前保存失败"));
 }
