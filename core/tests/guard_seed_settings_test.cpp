@@ -38,6 +38,15 @@ TEST(确定性随机测试, 种子表) {
         EXPECT_LE(v, 5);
     }
     EXPECT_GE(确定性随机数生成器::创建种子("x", INT64_MAX), 0);
+    // Reversed bounds give the same draw, as for whole numbers.
+    for (int k = 0; k < 20; ++k) {
+        const double v = 确定性随机数生成器::RandfRange("seed", k, 2.5, -1.0);
+        EXPECT_EQ(v, 确定性随机数生成器::RandfRange("seed", k, -1.0, 2.5));
+        EXPECT_GE(v, -1.0);
+        EXPECT_LE(v, 2.5);
+        EXPECT_EQ(确定性随机数生成器::RandiRange("seed", k, 9, 2),
+                  确定性随机数生成器::RandiRange("seed", k, 2, 9));
+    }
 }
 
 class 配置测试 : public 世界测试 {

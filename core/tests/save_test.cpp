@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scene_tree.h"
+#include "engine/testing/hostile_data.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +133,9 @@ TEST_F(存档测试, 完整往返保留每种值) {
 }
 
 TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另存) {
+    auto 写明文 = [](const fs::path& p, const std::vector<std::uint8_t>& 明文) {
+        写字节(p, 加密键值文件::加密明文(明文, L存档类::_存档密码()));
+    };
     struct 例 {
         const char* 名;
         std::function<void(const fs::path&)> 制作;
@@ -162,6 +166,17 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
         {"认证但不是字典",
          [&](const fs::path& p) {
              写字节(p, 加密键值文件::加密明文(字典::to_cbor(数组{1, 2}), L存档类::_存档密码()));
+         }},
+        // Nested far deeper than any save, at the top and under a record's key.
+        {"顶层深层对象", [&](const fs::path& p) { 写明文(p, 嵌套CBOR(20000, true)); }},
+        {"顶层深层数组", [&](const fs::path& p) { 写明文(p, 嵌套CBOR(20000, false)); }},
+        {"键下深层对象",
+         [&](const fs::path& p) {
+             写明文(p, CBOR单键对象("data", CBOR单键对象("背包数据", 嵌套CBOR(20000, true))));
+         }},
+        {"键下深层数组",
+         [&](const fs::path& p) {
+             写明文(p, CBOR单键对象("data", CBOR单键对象("背包数据", 嵌套CBOR(20000, false))));
          }},
     };
     for (auto& [名, 制作] : 例表) {
