@@ -122,7 +122,8 @@ void L配置类::保存配置() {
         if (!_保留无法使用的文件()) return;
         _旧文件待保留 = false;
     }
-    auto 文本 = _数据.dump(1, '\t');
+    // Texts handed in by other parts may hold bytes that are not UTF-8: replaced, never thrown on.
+    auto 文本 = _数据.dump(1, '\t', false, 字典::error_handler_t::replace);
     if (路径::原子写入(路径, 文本) != 0) {
         日志::警告(格式("无法写入配置文件: %s", 路径::转UTF8(路径)));
         return;

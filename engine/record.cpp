@@ -106,6 +106,14 @@ std::int64_t 转计数(const 字典& v, std::int64_t 默认值) {
     return 夹取计数(转整数(v, 默认值));
 }
 
+std::string 日志文本(const 字典& v, std::size_t 最长字节) {
+    auto 文本 = v.dump(-1, ' ', false, 字典::error_handler_t::replace);
+    if (文本.size() <= 最长字节) return 文本;
+    std::size_t 长 = 最长字节;
+    while (长 > 0 && (static_cast<unsigned char>(文本[长]) & 0xC0) == 0x80) --长;  // not inside a character
+    return 文本.substr(0, 长) + "…";
+}
+
 namespace {
 // Builds the value as nlohmann's own parser does and stops at the first container that would go
 // deeper than the limit. Both parsers ask for a container's start before reading what is inside,

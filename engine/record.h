@@ -43,6 +43,10 @@ inline constexpr std::int64_t 计数上限 = (std::int64_t{1} << 53) - 1;
 std::int64_t 夹取计数(std::int64_t 值);
 std::int64_t 转计数(const 字典& v, std::int64_t 默认值 = 0);
 
+// A value as JSON text for a log line: never throws (bytes that are not UTF-8 are replaced) and
+// stops after 最长字节 bytes with "…", so that a hostile value cannot flood the log.
+std::string 日志文本(const 字典& v, std::size_t 最长字节 = 200);
+
 // A float with no fraction becomes an int (as the settings store numbers); other values unchanged.
 字典 整化(const 字典& v);
 

@@ -139,7 +139,7 @@ TEST_F(敌意文件测试, 手改存档的计数与形象路径) {
           形象例{"resources/js/hz/../../../../etc/passwd.png", false}, 形象例{"/etc/passwd", false},
           形象例{"resources/js/hz/子目录/a.png", false}, 形象例{"resources/js/hz/a.txt", false},
           形象例{"resources/js/hz/.png", false}, 形象例{"resources/js/hz\\..\\x.png", false},
-          形象例{"", false}}) {
+          形象例{"", false}, 形象例{"\xff\xfe/../x.png", false}}) {
         SCOPED_TRACE(存值);
         重新启动();
         写存档(L存档类::存档路径(), {{"存档唯一ID", "手改"}, {"玩家形象", 存值}});
