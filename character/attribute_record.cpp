@@ -22,7 +22,7 @@ void L属性类::恢复属性数据(const 字典& 数据) {
         if (auto 存档等级 = 记录::取整数(数据, "等级", 1); 存档等级 != 等级)
             日志::警告(格式("[L属性] ⚠️ 存档等级异常: %d，已修正为 %d", 存档等级, 等级));
     }
-    // Cultivation and currencies only grow by additions: held where adding cannot overflow.
+    // Cultivation and currencies are added to all game long: held where adding cannot overflow.
     if (auto* v = 记录::找(数据, "当前修为"))
         当前修为 = 记录::转计数(*v);
     else if (auto* v = 记录::找(数据, "当前经验"))

@@ -94,6 +94,7 @@ void L配置类::加载配置() {
         return;
     }
     if (!j.is_object()) {
+        日志::警告("配置文件不是JSON对象，使用默认配置");
         _旧文件待保留 = true;
         return;
     }
