@@ -157,6 +157,7 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
              写字节(p, 读字节(p).substr(0, 30));
          }},
         {"不是存档", [&](const fs::path& p) { 写字节(p, "{\"data\": {}}"); }},
+        {"超大文件", [&](const fs::path& p) { 写字节(p, std::string(8 * 1024 * 1024, 'x')); }},
         // Authentic but hostile contents: a map that claims an impossible size, and a bare array.
         {"认证但畸形",
          [&](const fs::path& p) {
