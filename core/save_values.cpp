@@ -14,7 +14,9 @@ std::optional<int> 等级(const 字典& 角色属性) {
 }
 
 std::optional<std::int64_t> 原始货币(const 字典& 角色属性, std::string_view 名) {
-    if (auto* v = 记录::找(角色属性, "_" + std::string(名)); v && 记录::是数字(*v))
+    std::string 掩码键(1, '_');
+    掩码键.append(名);
+    if (auto* v = 记录::找(角色属性, 掩码键); v && 记录::是数字(*v))
         return 防作弊工具::xor_decode(记录::转整数(*v));
     if (auto* v = 记录::找(角色属性, 名); v && 记录::是数字(*v)) return 记录::转整数(*v);
     return std::nullopt;
