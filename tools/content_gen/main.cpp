@@ -39,6 +39,7 @@ int 输出视频帧(int 宽, int 高, int 帧数) {
 
 int main(int argc, char** argv) {
     if (argc < 3) return 用法();
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed, and the same pictures everywhere
     QGuiApplication app(argc, argv);
     const std::string 命令 = argv[1];
     if (命令 == "pictures") {

@@ -39,7 +39,7 @@ void 画云层(QPainter& p, const QRectF& 框, const 山水参数& 参数, doubl
     画具::随机源 随(参数.种子 * 7919u + 层 * 104729u + 1);
     const double 边 = 大小 * 3;
     const double 环宽 = 框.width() + 2 * 边;
-    const int 圈数 = 层 + 1;  // nearer layers wrap more often, so they drift faster
+    const int 圈数 = 层 == 2 ? 2 : 1;  // the nearest layer wraps twice, so it drifts faster
     for (int i = 0; i < 参数.云数; ++i) {
         const double 基 = 随.实数() * 环宽;
         const double y = 框.top() + 框.height() * (纵向 + (随.实数() - 0.5) * 0.14);

@@ -91,6 +91,8 @@ struct 曲 {
     for (std::size_t i = 延迟; i < 声.size(); ++i) 声[i] += 0.28f * 声[i - 延迟];
     const auto 渐 = static_cast<std::size_t>(0.5 * 采样率);
     for (std::size_t k = 0; k < 渐 && k < 声.size(); ++k) 声[声.size() - 1 - k] *= static_cast<float>(k) / 渐;
+    const auto 起渐 = static_cast<std::size_t>(0.005 * 采样率);
+    for (std::size_t k = 0; k < 起渐 && k < 声.size(); ++k) 声[k] *= static_cast<float>(k) / 起渐;
     return 声;
 }
 
@@ -106,10 +108,14 @@ struct 曲 {
     return 声;
 }
 
-void 写WAV(const 声道& 声, const std::string& 文件) {
-    float 峰 = 1e-6f;
-    for (float x : 声) 峰 = std::max(峰, std::abs(x));
-    const float 增益 = 0.85f / 峰;
+// Music is levelled by its loudness and softly clipped, so the pluck attacks do not keep the rest
+// quiet; the click is levelled by its peak.
+void 写WAV(const 声道& 声, const std::string& 文件, bool 压限) {
+    double 峰 = 1e-6, 能量 = 0;
+    for (float x : 声)
+        峰 = std::max(峰, static_cast<double>(std::abs(x))), 能量 += static_cast<double>(x) * x;
+    const double 均方根 = std::sqrt(能量 / std::max<std::size_t>(声.size(), 1)) + 1e-9;
+    auto 电平 = [&](float x) { return 压限 ? 0.95 * std::tanh(x * 0.2 / 均方根) : 0.85 * x / 峰; };
     std::FILE* f = std::fopen(文件.c_str(), "wb");
     if (!f) {
         std::fprintf(stderr, "cannot write %s\n", 文件.c_str());
@@ -131,15 +137,15 @@ void 写WAV(const 声道& 声, const std::string& 文件) {
     std::fwrite("data", 1, 4, f);
     u32(字节);
     for (float x : 声)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(x * 增益 * 32767))));
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(电平(x) * 32767))));
     std::fclose(f);
 }
 }  // namespace
 
 void 全部合成(const std::string& 输出目录) {
-    写WAV(谱曲({293.66, 60.0 / 66, 16, 2024, 0.45}), 输出目录 + "/bgm2.wav");  // title: D, slow
-    写WAV(谱曲({261.63, 60.0 / 84, 24, 1357, 0.55}), 输出目录 + "/bgm.wav");   // game: C, walking pace
-    写WAV(咔嗒(), 输出目录 + "/click.wav");
+    写WAV(谱曲({293.66, 60.0 / 66, 16, 2024, 0.45}), 输出目录 + "/bgm2.wav", true);  // title: D, slow
+    写WAV(谱曲({261.63, 60.0 / 84, 24, 1357, 0.55}), 输出目录 + "/bgm.wav", true);   // game: C, walking pace
+    写WAV(咔嗒(), 输出目录 + "/click.wav", false);
 }
 
 }  // namespace 音乐
