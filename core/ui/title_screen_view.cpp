@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
-#include <QVideoSink>
 #include <QVBoxLayout>
 
 #include "core/main_scene.h"
@@ -46,8 +45,7 @@ QWidget* 创建视频(QWidget* 背景) {
     auto* 视频 = new 视频画面(背景);
     视频->setObjectName("视频播放");
     视频->setGeometry(背景->rect());
-    auto* 播放器 = new QMediaPlayer(视频);
-    播放器->setVideoOutput(视频->画面接收器());
+    auto* 播放器 = 视频->播放器();
     播放器->setLoops(QMediaPlayer::Infinite);
     QObject::connect(
         播放器, &QMediaPlayer::errorOccurred, 视频, [视频](QMediaPlayer::Error, const QString& 说明) {
