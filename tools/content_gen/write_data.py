@@ -47,6 +47,7 @@ EQUIP, CONSUMABLE, HP_PILL, MP_PILL, SKILL_BOOK, LOOK, MATERIAL, GEM, ARTIFACT =
 TOKEN, GIFT = 11, 12
 WEAPON, HELMET, BOOTS, ARMOUR, NECKLACE, RING, CAPE, TREASURE = 1, 2, 3, 4, 5, 6, 7, 8
 
+XW = "resources/wp/xw/"
 ZB, XHP, CL, BS, HZ, JNS, FB, LW = ("resources/zb/", "resources/wp/xhp/", "resources/wp/cl/", "resources/wp/bs/",
                                     "resources/wp/hz/", "resources/wp/jns/", "resources/wp/fb/", "resources/wp/lw/")
 
@@ -203,8 +204,15 @@ for i, (name, place) in enumerate(ARTIFACTS):
     item(name + "宝箱", "%s的宝箱，打开后解锁法宝「%s」；已解锁时分解为进阶材料。" % (place, name), ARTIFACT, FB,
          quality=4 + (i % 5) // 2, price=500, effect={"类型": "法宝", "法宝ID": name})
 
-item("瑶池蟠桃", "瑶池仙境的蟠桃，赠予仙缘伙伴可增加好感度。", GIFT, LW, quality=4, stack=999, price=100,
-     effect={"类型": "礼物", "好感度": 100})
+# ---- fate partners: their tokens, and the gifts that raise their affection --------------------------
+for name in ("风铃渡使", "锦鲤仙姬", "九尾狐仙", "金狐执符", "紫霞仙子", "纸鸢灵使", "月华织灵", "桃花仙使"):
+    item(name + "信物", "%s的信物。使用后与%s结缘；已结缘时兑换为瑶池蟠桃×3。" % (name, name), TOKEN, XW, quality=5,
+         price=500, effect={"类型": "信物", "伙伴名": name})
+for name, affection, quality, desc in (("瑶池蟠桃", 100, 4, "瑶池仙境的蟠桃"), ("凤羽云锦", 100, 4, "凤凰羽毛织成的云锦"),
+                                       ("月华仙露", 50, 3, "月华凝成的仙露"), ("万年雪参", 30, 3, "雪山深处的万年人参"),
+                                       ("满天星尘", 10, 2, "漫天星辰洒落的微尘")):
+    item(name, "%s，赠予仙缘伙伴可增加%d点好感度。" % (desc, affection), GIFT, LW, quality=quality, stack=999,
+         price=affection, effect={"类型": "礼物", "好感度": affection})
 
 # ---- enemies --------------------------------------------------------------------------------------
 # Each area is measured against a reference player: the level a player reaches there after some
