@@ -1,0 +1,18 @@
+// Test enemies for the battle tests: the manager reloaded from the small roster under fixtures/gw
+// (area 1 whole, area 2 without its boss, two dungeon enemies of 1001).
+#pragma once
+
+#include <filesystem>
+
+#include "battle/enemy_manager.h"
+
+inline std::filesystem::path 测试敌人目录() {
+    return std::filesystem::path(QUORVEL_TEST_FIXTURES) / "gw";
+}
+
+// Call after the world's start-up: the manager starts over (battle-mode fields at their defaults).
+inline void 载入测试敌人(const std::filesystem::path& 目录 = 测试敌人目录()) {
+    敌人管理器 = 敌人管理器类{};
+    敌人管理器.加载敌人资源(目录);
+    敌人管理器.构建关卡配置();
+}
