@@ -4,6 +4,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/map_window.h"
 #include "character/attributes.h"
+#include "character/item_data_center.h"
 #include "engine/format.h"
 
 namespace {
@@ -43,6 +44,25 @@ std::string 地图窗口::生成野外预览(int 关卡ID, const std::string& �
     }
     t += "\n" + 色("#FFAB91", "奖励加成:") +
          格式(" +%d%%", static_cast<std::int64_t>(std::lround(地图表::难度掉落加成(难度) * 100)));
+
+    const std::int64_t 气运 = L属性.气运;
+    if (auto 概率文本 = L物品数据中心类::获取气运品质概率文本(气运); !概率文本.empty())
+        t += "\n\n" + 色("#FFD700", "装备品质概率(基于气运):") + "\n" + 概率文本;
+    t += "\n" + 色(气运 >= 50 ? "#FF4500" : "#808080", "仙器(气运达到50有几率获得)");
+
+    auto 行 = L物品数据中心类::关卡装备表.find(关卡ID);
+    if (行 == L物品数据中心类::关卡装备表.end()) return t;
+    const 关卡数据& 掉落 = 行->second;
+    if (掉落.修为奖励 > 0) t += "\n\n" + 色("#FFD700", 格式("修为奖励: %d", 掉落.修为奖励));
+    t += "\n\n" + 色("#A5D6A7", "掉落物品:");
+    std::string 通用;
+    for (auto* 项 : {&掉落.套装名, &掉落.材料})
+        if (!项->empty()) 通用 += (通用.empty() ? "" : ", ") + *项;
+    if (!通用.empty()) t += "\n• 通用掉落: " + 通用;
+    if (!掉落.技能书.empty()) t += 格式("\n• BOSS掉落技能: %s", 掉落.技能书);
+    if (掉落.灵宠掉落 && !掉落.灵宠掉落->名.empty())
+        t += "\n• BOSS掉落灵宠: " + 色("#FF69B4", 掉落.灵宠掉落->名) +
+             格式(" (%.2f%%)", 掉落.灵宠掉落->率 * 100);
     return t;
 }
 
