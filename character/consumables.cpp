@@ -3,7 +3,6 @@
 // chests.cpp.
 #include "character/consumables.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "character/attributes.h"
@@ -62,10 +61,6 @@ const 效果处理器* L消耗品类::_找处理器(const std::string& 类型) c
     for (auto& [名, h] : _效果处理器)
         if (名 == 类型 && h) return &h;
     return nullptr;
-}
-
-bool L消耗品类::已注册(const std::string& 类型) const {
-    return _找处理器(类型) != nullptr;
 }
 
 std::vector<std::string> L消耗品类::获取已注册效果类型() const {
@@ -179,10 +174,12 @@ void L消耗品类::_每秒冷却() {
 void L消耗品类::加载数据(const 字典& data) {
     丹药冷却剩余 = 空字典();
     宝箱开启次数 = 空字典();
-    for (auto& [名, 秒] : 记录::取字典(data, "丹药冷却剩余").items())
+    const auto 冷却 = 记录::取字典(data, "丹药冷却剩余");
+    for (auto& [名, 秒] : 冷却.items())
         if (记录::是数字(秒) && std::isfinite(记录::转浮点(秒))) 丹药冷却剩余[名] = 记录::转浮点(秒);
     // The counters seed the chest draws: only whole numbers of 0 or more are kept, as whole numbers.
-    for (auto& [名, 次数] : 记录::取字典(data, "宝箱开启次数").items()) {
+    const auto 次数表 = 记录::取字典(data, "宝箱开启次数");
+    for (auto& [名, 次数] : 次数表.items()) {
         const double v = 记录::转浮点(次数, -1);
         if (!记录::是数字(次数) || !(v >= 0) || v != std::trunc(v) || v > 9e15) {
             日志::警告(格式("[L消耗品] ⚠️ 存档中的宝箱开启次数无效，已忽略: %s", 名));

@@ -62,7 +62,6 @@ class L消耗品类 {
     // type registered again keeps its place and takes the new handler.
     void 注册效果处理器(const std::string& 类型, 效果处理器 处理器);
     void 注册批量处理器(const std::string& 类型, 批量处理器 处理器);
-    bool 已注册(const std::string& 类型) const;
     std::vector<std::string> 获取已注册效果类型() const;
 
     字典 获取效果配置(const std::string& 物品名);

@@ -157,9 +157,10 @@ bool L宝石类::合成全部宝石(const std::string& 物品模板) {
 void L宝石类::加载数据(const 字典& data) {
     // Only gem kinds with a whole count above 0: a damaged entry cannot become a negative stock.
     宝石仓库 = 空字典();
-    for (auto& [键, 值] : 记录::取字典(data, "宝石仓库").items()) {
-        if (!是宝石模板(键) || !值.is_number_integer()) continue;
-        if (auto n = 值.get<std::int64_t>(); n > 0) 宝石仓库[键] = n;
+    const auto 存档仓库 = 记录::取字典(data, "宝石仓库");
+    for (auto& [键, 值] : 存档仓库.items()) {
+        if (!是宝石模板(键) || !记录::是数字(值) || 值.is_boolean()) continue;
+        if (auto n = 记录::转整数(值); n > 0) 宝石仓库[键] = n;
     }
     宝石仓库变化.发出();
 }

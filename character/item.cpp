@@ -40,7 +40,8 @@ Item Item::从字典(const 字典& d) {
     t.强化 = 取整型(d, "强化", 0);
     t.数量 = 取整型(d, "数量", 1);
     // Attributes keep only numbers: a damaged entry must not reach the stat sums.
-    for (auto& [k, v] : 记录::取字典(d, "属性").items())
+    const auto 属性 = 记录::取字典(d, "属性");
+    for (auto& [k, v] : 属性.items())
         if (记录::是数字(v) && !v.is_boolean()) t.属性[k] = v;
     t.效果配置 = 记录::取字典(d, "效果配置");
     return t;

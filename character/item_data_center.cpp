@@ -131,8 +131,7 @@ void L物品数据中心类::扫描物品目录(const std::filesystem::path& 数
     for (const char* 目录 : 物品资源目录) {
         const auto 文件列表 = 资源::列出文件(数据根 / 路径::从UTF8(目录));
         if (文件列表.empty()) {
-            // Once per run: a game data folder without items must not fill the log on every lookup.
-            if (!_已扫描过) 日志::警告(格式("无法扫描物品目录: %s", 目录));
+            日志::警告(格式("无法扫描物品目录: %s", 目录));
             continue;
         }
         for (auto& 文件 : 文件列表) {
@@ -144,7 +143,6 @@ void L物品数据中心类::扫描物品目录(const std::filesystem::path& 数
             ++数量;
         }
     }
-    _已扫描过 = true;
     日志::信息(格式("已加载 %d 个物品资源（自动扫描）", 数量));
 }
 

@@ -77,9 +77,6 @@ class L物品数据中心类 {
     // "名字" or "名字 +N"; "" for an empty record.
     static std::string 获取物品显示名称(const 字典& 物品实例);
     static double 获取野外掉率(int 关卡ID, int 物品类型值);
-
-  private:
-    bool _已扫描过 = false;
 };
 
 extern L物品数据中心类 L物品数据中心;
