@@ -179,4 +179,5 @@ class 角色场景 : public 控件 {
     std::unordered_map<std::string, std::string> _图片缓存;  // "" remembers that there is none
     std::unordered_map<std::string, 状态图标*> _图标缓存;
     连接 _生命连接;
+    连接 _计时连接;
 };
