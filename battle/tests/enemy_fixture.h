@@ -7,7 +7,8 @@
 #include "battle/enemy_manager.h"
 
 inline std::filesystem::path 测试敌人目录() {
-    return std::filesystem::path(QUORVEL_TEST_FIXTURES) / "gw";
+    // From the source tree, so that the view tests of battle/ui find the same enemies.
+    return std::filesystem::path(QUORVEL_SOURCE_DIR) / "battle/tests/fixtures/gw";
 }
 
 // Call after the world's start-up: the manager starts over (battle-mode fields at their defaults).

@@ -4,6 +4,7 @@
 #include "battle/enemy_manager.h"
 #include "battle/map_cells.h"
 #include "battle/tests/map_fixture.h"
+#include "core/window_manager.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -222,6 +223,29 @@ TEST_F(地图窗口测试, 入场前给的图片在入场时显示) {
     auto* p = 场景树.根节点().添加子节点(std::move(待入));
     EXPECT_EQ(static_cast<野外格子*>(p)->按钮图标, "resources/ui/map/花果密林.png");
     EXPECT_EQ(static_cast<野外格子*>(p)->按钮文字, "花果密林");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(地图窗口测试, 按钮栏的地图按钮与M键开关地图窗口) {
+    auto* 场景 = 场景树.根节点().创建子节点<控件>("游戏场景");
+    auto* ui层 = 场景->创建子节点<控件>("UI层");
+    地图 = ui层->创建子节点<地图窗口>();
+    auto* 栏 = 场景->创建子节点<按钮层>();
+    EXPECT_FALSE(地图->可见());
+    EXPECT_TRUE(栏->处理按键(按键::M, false));
+    EXPECT_TRUE(地图->可见());
+    地图->设置位置({10, 10});
+    栏->_on_地图按钮_pressed();
+    EXPECT_FALSE(地图->可见());
+    EXPECT_EQ(地图->位置(), (二维{250, 100}));  // back home
+    栏->_on_地图按钮_pressed();
+    EXPECT_TRUE(地图->可见());
+    栏->处理按键(按键::Escape, false);
+    EXPECT_FALSE(地图->可见());
+    EXPECT_EQ(栏->可拖拽窗口(), std::vector<控件*>{地图});
 }
 
 }  // namespace
