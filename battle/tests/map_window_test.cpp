@@ -126,6 +126,12 @@ TEST_F(地图窗口测试, 模式按钮切换预览与格子) {
     EXPECT_FALSE(地图->副本敌人预览()->可见());
     EXPECT_NE(地图->挑战信息预览()->文本.find("万妖冢 - 第1层"), std::string::npos);
 
+    // Shown again, the window redraws the preview of its mode.
+    地图->挑战进度["2001"] = 字典{{"最高层数", 4}, {"当前层数", 5}};
+    地图->显示();
+    EXPECT_NE(地图->挑战信息预览()->文本.find("万妖冢 - 第5层"), std::string::npos);
+    地图->隐藏();
+
     地图->_on_东胜神州_pressed();
     EXPECT_TRUE(地图->敌人预览()->可见());
     EXPECT_EQ(地图->敌人预览()->文本, 野外文本);  // shown again, not redrawn
