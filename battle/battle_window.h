@@ -24,7 +24,7 @@ class 战斗区域 : public 控件 {
 class 战斗窗口 : public 控件 {
   public:
     static constexpr const char* 组名 = "战斗窗口";
-    static constexpr double 宽度 = 1100, 高度 = 560;
+    static constexpr double 宽度 = 1100, 高度 = 660;
     static constexpr double 区域宽度 = 500, 区域高度 = 450;
     static constexpr int 遭遇秒数 = 30;
     static constexpr int 野外敌人数 = 3;
