@@ -35,6 +35,8 @@ class L角色挂钩类 {
     std::function<int()> 功德里程碑等级;
     信号<std::int64_t> 功德变化;
     std::function<void(const std::string& 技能名, int 新等级)> 更新技能等级;
+    // Codex: the report of an equipment record that was gained or enhanced.
+    std::function<void(const 字典& 物品实例)> 处理装备获得;
 
     // Fate partner: seconds taken off the meditation interval.
     std::function<double()> 感悟天地CD减少;
@@ -51,6 +53,9 @@ class L角色挂钩类 {
     int 取技能等级加成(const std::string& 技能名) const { return 技能等级加成 ? 技能等级加成(技能名) : 0; }
     int 取功德里程碑等级() const { return 功德里程碑等级 ? 功德里程碑等级() : 0; }
     double 取感悟天地CD减少() const { return 感悟天地CD减少 ? 感悟天地CD减少() : 0.0; }
+    void 报告装备获得(const 字典& 物品实例) const {
+        if (处理装备获得) 处理装备获得(物品实例);
+    }
 };
 
 extern L角色挂钩类 L角色挂钩;

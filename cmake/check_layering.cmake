@@ -1,6 +1,6 @@
 # Fails when a headless folder includes a Qt header, directly or through a header of the Qt side
 # (engine/qt/, a ui/ folder); every build runs it.
-set(headless engine core character battle inventory_ui pets codex town devtools tools)
+set(headless engine core character battle inventory_ui pets codex town devtools tools sim)
 set(bad "")
 foreach(folder ${headless})
     file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
