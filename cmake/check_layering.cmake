@@ -1,11 +1,12 @@
 # Fails when a headless folder includes a Qt header, directly or through a header of the Qt side
 # (engine/qt/, a ui/ folder); every build runs it.
-set(headless engine core character battle inventory_ui pets codex town devtools tools)
+set(headless engine core character battle inventory_ui pets codex town devtools tools sim)
 set(bad "")
 foreach(folder ${headless})
     file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     foreach(f ${files})
-        if(f MATCHES "/ui/" OR f MATCHES "/engine/qt/")
+        # The content generator in tools/content_gen/ is a Qt program of its own, not part of the game.
+        if(f MATCHES "/ui/" OR f MATCHES "/engine/qt/" OR f MATCHES "/tools/content_gen/")
             continue()
         endif()
         file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|engine/qt/|[a-z_]+/ui/)")

@@ -45,8 +45,8 @@ namespace 主场景 {
 using 节点工厂 = std::function<std::unique_ptr<节点>()>;
 
 // Adds a node to every main scene built from now on, under the named layer ("UI层" for windows,
-// "NPC层" for town figures; "" for the scene root itself). A second registration of the same name
-// replaces the first.
+// "NPC层" for town figures; "" for the scene root itself; a path such as "展示窗口/展示容器" for a
+// panel inside another). A second registration of the same name replaces the first.
 void 注册节点(const std::string& 层, const std::string& 名称, 节点工厂 工厂);
 void 注销节点(const std::string& 名称);  // tests
 

@@ -150,11 +150,26 @@ bool 按钮层::处理按键(按键 键, bool ctrl按下, bool 文本框有焦�
         切换窗口(it->second);
         return true;
     }
+    if (键 == 按键::M) {
+        _on_地图按钮_pressed();
+        return true;
+    }
     if (键 == 按键::Escape) {
         关闭所有UI窗口();
         return true;
     }
     return false;
+}
+
+void 按钮层::_on_地图按钮_pressed() {
+    auto* 地图 = 获取窗口("地图窗口");
+    if (!地图) return;
+    if (地图->可见()) {
+        _隐藏并归位(地图);
+        return;
+    }
+    提升窗口层级(地图);
+    地图->显示();
 }
 
 void 按钮层::拖拽按下(控件* 窗口, 二维 鼠标位置) {

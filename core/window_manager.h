@@ -14,7 +14,7 @@
 class GM面板基类;
 
 // The keys the bar reacts to; the front end maps its key codes onto these.
-enum class 按键 { 其他, C, B, K, H, R, P, X, G, Z, Escape, F12 };
+enum class 按键 { 其他, C, B, K, H, R, P, X, M, G, Z, Escape, F12 };
 
 class 按钮层 : public 控件 {
   public:
@@ -64,6 +64,8 @@ class 按钮层 : public 控件 {
     void _on_仙缘按钮_pressed() { 切换窗口("仙缘窗口"); }
     void _on_法宝按钮_pressed() { 切换窗口("法宝窗口"); }
     void _on_设置按钮_pressed() { 切换窗口("设置窗口"); }
+    // The map window is opened by other code as well (the land god): its button and M toggle it.
+    void _on_地图按钮_pressed();
 
   protected:
     void _进入树() override;

@@ -28,6 +28,7 @@ const 栏按钮 栏按钮表[] = {
     {"图鉴按钮", "图鉴", "resources/ui/图鉴.png", &按钮层::_on_图鉴按钮_pressed},
     {"仙缘按钮", "仙缘", "resources/ui/仙缘.png", &按钮层::_on_仙缘按钮_pressed},
     {"法宝按钮", "法宝", "resources/ui/法宝.png", &按钮层::_on_法宝按钮_pressed},
+    {"地图按钮", "地图", "resources/ui/地图.png", &按钮层::_on_地图按钮_pressed},
     {"设置按钮", "设置", "resources/ui/设置.png", &按钮层::_on_设置按钮_pressed},
 };
 

@@ -1,4 +1,4 @@
-// The button bar's Qt view: the eight window buttons with their hover zoom, dragging of the
+// The button bar's Qt view: the window buttons with their hover zoom, dragging of the
 // windows by their background, and the boss key's ways to hide the game window.
 #pragma once
 

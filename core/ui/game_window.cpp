@@ -77,6 +77,8 @@ class 按键过滤器 : public QObject {
             return 按键::P;
         case Qt::Key_X:
             return 按键::X;
+        case Qt::Key_M:
+            return 按键::M;
         case Qt::Key_G:
             return 按键::G;
         case Qt::Key_Z:

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include "core/main_scene.h"
 #include "core/title_screen.h"
 #include "core/ui/backdrop.h"
 #include "core/ui/hover_zoom.h"
+#include "core/ui/video_picture.h"
 #include "core/ui/view_connection.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -42,12 +42,10 @@ QWidget* 创建视频(QWidget* 背景) {
             格式("[开始场景] ⚠️ 背景视频不存在，使用静态背景: %s", 开始场景::背景视频));
         return nullptr;
     }
-    auto* 视频 = new QVideoWidget(背景);
+    auto* 视频 = new 视频画面(背景);
     视频->setObjectName("视频播放");
     视频->setGeometry(背景->rect());
-    视频->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
-    auto* 播放器 = new QMediaPlayer(视频);
-    播放器->setVideoOutput(视频);
+    auto* 播放器 = 视频->播放器();
     播放器->setLoops(QMediaPlayer::Infinite);
     QObject::connect(
         播放器, &QMediaPlayer::errorOccurred, 视频, [视频](QMediaPlayer::Error, const QString& 说明) {

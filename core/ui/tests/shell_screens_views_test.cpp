@@ -72,8 +72,8 @@ TEST_F(外壳画面测试, 开始场景显示版本与三个按钮) {
     EXPECT_EQ(版本->text(), QString("v") + QUORVEL_VERSION);
     for (auto* 名 : {"开始按钮", "强制重置按钮", "退出按钮"})
         EXPECT_NE(找<QPushButton>(视图, 名), nullptr) << 名;
-    // Without the art's video the still background stands alone.
-    EXPECT_EQ(找<QWidget>(视图, "视频播放"), nullptr);
+    // The data folder's title video plays over the still background.
+    EXPECT_NE(找<QWidget>(视图, "视频播放"), nullptr);
     auto* 遮罩 = 找<QWidget>(视图, "_淡出遮罩");
     ASSERT_NE(遮罩, nullptr);
     EXPECT_TRUE(遮罩->testAttribute(Qt::WA_TransparentForMouseEvents));

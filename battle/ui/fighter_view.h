@@ -1,0 +1,52 @@
+// 角色场景视图: the widget of one combatant — its breathing picture, name, skill label, life, mana
+// and action bars and the attack lunge; its status icons are the icon nodes' own views, and each hit
+// shows a floating number above it. It only draws the node.
+#pragma once
+
+#include <QWidget>
+
+#include "battle/combatant.h"
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+class QVariantAnimation;
+class 展示动画图片;
+
+class 角色场景视图 : public QWidget {
+  public:
+    static constexpr int 宽度 = 200, 高度 = 112;
+    static constexpr int 状态栏高度 = 44;  // the status icons' row at the top
+
+    角色场景视图(角色场景& 节点, QWidget* 父控件);
+
+    角色场景& 节点() const { return _节点; }
+    展示动画图片* 形象() const { return _形象; }
+    QLabel* 名称标签() const { return _名称; }
+    QLabel* 技能名称() const { return _技能名称; }
+    QProgressBar* 血条() const { return _血条; }
+    QProgressBar* 蓝条() const { return _蓝条; }
+    QProgressBar* 动作条() const { return _动作条; }
+    QLabel* 血量标签() const { return _血量; }
+    QLabel* 蓝量标签() const { return _蓝量; }
+    QVariantAnimation* 攻击动画() const { return _攻击动画; }
+
+    // Redraws from the node (also run on its signals); the action bar is polled while it fights.
+    void 更新血条();
+    void 更新蓝条();
+    void 更新行动条();
+
+  private:
+    void _播放动画(bool 玩家攻击);
+    void _显示飘字(const 飘字请求& 请求);
+
+    角色场景& _节点;
+    展示动画图片* _形象;
+    QLabel *_名称, *_技能名称, *_血量, *_蓝量;
+    QProgressBar *_血条, *_蓝条, *_动作条;
+    QTimer* _动作条计时;
+    QVariantAnimation* _攻击动画;
+};
+
+// Registers the combatant's view (and the status icons' views it holds) with the view registry.
+void 注册战斗者视图();
