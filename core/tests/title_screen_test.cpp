@@ -88,7 +88,13 @@ TEST_F(开始场景测试, 无法读取的存档不被覆盖) {
     std::ofstream(L存档类::存档路径(), std::ios::binary) << "损坏的字节";
     标题->_on_开始按钮_pressed();
     ASSERT_NE(等到主场景(), nullptr);
-    EXPECT_EQ(*路径::读取文件(L存档类::存档路径()), "损坏的字节");
+    // Kept aside under another name, not written over, and no "saved" toast for a game never saved.
+    std::vector<std::filesystem::path> 另存;
+    for (auto& e : std::filesystem::directory_iterator(L存档类::存档路径().parent_path()))
+        if (e.path().filename().string().rfind("save_data.json.damaged-", 0) == 0) 另存.push_back(e.path());
+    ASSERT_EQ(另存.size(), 1u);
+    EXPECT_EQ(*路径::读取文件(另存[0]), "损坏的字节");
+    EXPECT_FALSE(L存档.存档是否存在());
     EXPECT_TRUE(L存档.已加载数据);
     EXPECT_EQ(L提示::获取活跃数量(), 0);
 }
