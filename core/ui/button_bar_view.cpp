@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/ui/hover_zoom.h"
+#include "core/ui/theme.h"
 #include "core/window_manager.h"
 #include "engine/qt/pictures.h"
 #include "engine/qt/tray.h"
@@ -71,10 +72,7 @@ class 拖拽过滤器 : public QObject {
 QWidget* 创建按钮层视图(按钮层& 栏, QWidget* 父控件) {
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("按钮层");
-    视图->setStyleSheet(
-        "QToolButton { color: #FFE9B0; font-size: 15px; font-weight: bold; background: rgba(30, 26, 22, 200);"
-        " border: 2px solid #B8955A; border-radius: 10px; padding: 4px; }"
-        "QToolButton:hover { background: rgba(80, 60, 36, 230); }");
+    视图->setStyleSheet(主题::栏按钮样式());
     // Absolute places, so the zoom can grow a button over its neighbours without moving them.
     const int 宽 = 76, 高 = 76, 间距 = 12;
     int 总宽 = static_cast<int>(std::size(栏按钮表)) * (宽 + 间距) - 间距;

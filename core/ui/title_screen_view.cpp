@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "core/main_scene.h"
 #include "core/title_screen.h"
 #include "core/ui/backdrop.h"
 #include "core/ui/hover_zoom.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -35,6 +37,38 @@ void 画夜空(QPainter& p, const QRect& r) {
     p.drawEllipse(QPoint(width * 3 / 4, height / 4), 90, 90);
 }
 
+// The background video, painted frame by frame: a native video surface would not scale with the
+// canvas.
+class 视频画面 : public QWidget {
+  public:
+    explicit 视频画面(QWidget* 父) : QWidget(父), _接收(new QVideoSink(this)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QObject::connect(_接收, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& 帧) {
+            _画面 = 帧.toImage();
+            update();
+        });
+    }
+    QVideoSink* 接收器() const { return _接收; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (_画面.isNull()) {
+            p.fillRect(rect(), Qt::black);
+            return;
+        }
+        // Fills the screen with the picture's aspect kept; what overhangs is cut.
+        QSize 尺寸 = _画面.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        QRect 目标(QPoint((width() - 尺寸.width()) / 2, (height() - 尺寸.height()) / 2), 尺寸);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(目标, _画面);
+    }
+
+  private:
+    QVideoSink* _接收;
+    QImage _画面;
+};
+
 QWidget* 创建视频(QWidget* 背景) {
     auto 文件 = 路径::数据文件(开始场景::背景视频);
     if (!路径::文件存在(文件)) {
@@ -42,12 +76,11 @@ QWidget* 创建视频(QWidget* 背景) {
             格式("[开始场景] ⚠️ 背景视频不存在，使用静态背景: %s", 开始场景::背景视频));
         return nullptr;
     }
-    auto* 视频 = new QVideoWidget(背景);
+    auto* 视频 = new 视频画面(背景);
     视频->setObjectName("视频播放");
     视频->setGeometry(背景->rect());
-    视频->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
     auto* 播放器 = new QMediaPlayer(视频);
-    播放器->setVideoOutput(视频);
+    播放器->setVideoSink(视频->接收器());
     播放器->setLoops(QMediaPlayer::Infinite);
     QObject::connect(
         播放器, &QMediaPlayer::errorOccurred, 视频, [视频](QMediaPlayer::Error, const QString& 说明) {
@@ -64,10 +97,7 @@ QPushButton* 创建主按钮(QWidget* 父, const QString& 文本, const char* �
     auto* b = new QPushButton(文本, 父);
     b->setObjectName(名称);
     b->setMinimumSize(260, 58);  // no maximum: the hover zoom grows it past this size
-    b->setStyleSheet(
-        "QPushButton { color: #FFE9B0; font-size: 22px; font-weight: bold; background: rgba(40, 30, 20, 190);"
-        " border: 2px solid #C9A45C; border-radius: 12px; }"
-        "QPushButton:hover { background: rgba(90, 60, 30, 220); }");
+    b->setStyleSheet(主题::主按钮样式());
     添加按钮缩放2(b);
     return b;
 }
@@ -86,7 +116,7 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     auto* 标题 = new QLabel("quorvel", 视图);
     标题->setAlignment(Qt::AlignCenter);
     标题->setGeometry(0, 150, 全屏.width(), 160);
-    标题->setStyleSheet("color: #FFD700; font-size: 96px; font-weight: bold; letter-spacing: 8px;");
+    标题->setStyleSheet(主题::文字样式(主题::颜色::标题, 96, true) + " letter-spacing: 8px;");
 
     auto* 按钮区 = new QWidget(视图);
     按钮区->setGeometry((全屏.width() - 320) / 2, 470, 320, 260);
@@ -104,7 +134,7 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     版本->setObjectName("版本显示");
     版本->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     版本->setGeometry(全屏.width() - 220, 全屏.height() - 50, 200, 36);
-    版本->setStyleSheet("color: rgba(255, 255, 255, 170); font-size: 16px;");
+    版本->setStyleSheet(主题::文字样式("rgba(255, 255, 255, 170)", 16));
 
     // Above every title element, and the mouse goes through both: quit and reset stay usable.
     auto* 遮罩 = new QWidget(视图);
