@@ -36,14 +36,17 @@ const 栏按钮 栏按钮表[] = {
 class 拖拽过滤器 : public QObject {
   public:
     拖拽过滤器(按钮层& 栏, 控件* 窗口, QWidget* 把手)
-        : QObject(把手), _栏(栏), _窗口(窗口), _存活(窗口->存活标记()) {
+        : QObject(把手), _栏(栏), _窗口(窗口), _把手(把手), _存活(窗口->存活标记()) {
         把手->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if (_存活.expired()) return false;
         auto* m = dynamic_cast<QMouseEvent*>(e);
         if (!m) return false;
-        二维 p{m->globalPosition().x(), m->globalPosition().y()};
+        // In the canvas's coordinates, whatever the scale it is shown at: the node's positions
+        // are canvas positions.
+        QPointF 点 = _把手->window()->mapFromGlobal(m->globalPosition());
+        二维 p{点.x(), 点.y()};
         switch (e->type()) {
             case QEvent::MouseButtonPress:
                 if (m->button() != Qt::LeftButton) return false;
@@ -65,6 +68,7 @@ class 拖拽过滤器 : public QObject {
   private:
     按钮层& _栏;
     控件* _窗口;
+    QWidget* _把手;
     std::weak_ptr<bool> _存活;
 };
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/main_scene.h"
 #include "core/settings.h"
@@ -24,16 +25,16 @@
 namespace {
 const QSize 画布尺寸(static_cast<int>(游戏场景::宽度), static_cast<int>(游戏场景::高度));
 
-// Application-wide, so the bar reads every key press before any control does. A key reaches the
-// game window's own widgets first (the canvas view), and only then the control focused inside the
-// canvas: the bar acts on that first delivery, once per press.
+// Application-wide, so the bar reads every key press before any control does. It acts where the
+// window system hands the key to the game window, once per press: a key that no control takes
+// travels on up through the canvas and its parents, and acting at each of those stops would toggle
+// a window twice (the key would seem dead).
 class 按键过滤器 : public QObject {
   public:
     按键过滤器(QWidget* 窗口) : QObject(窗口), _窗口(窗口) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->window() != _窗口) return false;
+        if (!o->isWindowType() || o != _窗口->windowHandle()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         auto 键 = 游戏窗口::转换按键(k->key());
         if (键 == 按键::其他) return false;
