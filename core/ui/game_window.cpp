@@ -160,6 +160,8 @@ void 游戏窗口::应用显示模式(int 模式) {
     auto* 屏幕 = screen() ? screen() : QGuiApplication::primaryScreen();
     if (模式 == 2) {
         showFullScreen();
+        // Without a window manager nothing else would give the window the screen.
+        if (屏幕) setGeometry(屏幕->geometry());
     } else if (模式 == 1) {
         // A window without a frame covering the whole screen: the desktop stays as it is.
         showNormal();

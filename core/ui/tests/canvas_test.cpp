@@ -18,6 +18,7 @@
 
 #include "core/main_scene.h"
 #include "core/settings_window.h"
+#include "core/toast.h"
 #include "core/ui/game_window.h"
 #include "core/ui/shell_assembly.h"
 #include "core/ui/shell_views.h"
@@ -199,4 +200,21 @@ TEST_F(画布测试, 放大时拖动窗口按画布距离移动) {
     发送(QEvent::MouseButtonRelease, 按点 + QPointF(-120, 60), Qt::LeftButton, Qt::NoButton);
     EXPECT_NEAR(窗->位置().x, 起点.x - 100, 1.0);
     EXPECT_NEAR(窗->位置().y, 起点.y + 50, 1.0);
+}
+
+TEST_F(画布测试, 缩放后提示画在它自己的位置且清晰) {
+    设窗口尺寸(1366, 768);
+    auto* 提示 = L提示::弹出("✓ 存档成功！", 1);
+    QCoreApplication::processEvents();
+    auto* 视图 = 视图注册表::视图(提示);
+    ASSERT_NE(视图, nullptr);
+    EXPECT_NEAR(视图->geometry().center().x(), 800, 2);
+    // Drawn where the label is: the toast's green shows in the middle of its place on screen, and
+    // nothing of it far to its right (where an offscreen effect once put it).
+    QImage 画面 = 窗口->grab().toImage();
+    QPoint 中 = 窗口中(视图, QPointF(4, 视图->height() / 2.0)).toPoint();
+    QPoint 右 = 窗口中(视图, QPointF(视图->width() + 300, 视图->height() / 2.0)).toPoint();
+    auto 绿 = [](QColor c) { return c.green() > c.red() + 20; };
+    EXPECT_TRUE(绿(画面.pixelColor(中)));
+    EXPECT_FALSE(绿(画面.pixelColor(右)));
 }
