@@ -98,6 +98,11 @@ void 开始场景::_on_强制重置按钮_pressed() {
     弹窗->弹出([this, 标记](const 字典& 结果) {
         if (!标记.expired() && 记录::取布尔(结果, "确定")) _执行重置();
     });
+    // After the dialog has centred itself (a deferred call made before this one).
+    场景树.延迟调用([弹窗, 弹窗标记 = _重置弹窗标记] {
+        if (弹窗标记.expired()) return;
+        弹窗->设置位置({(游戏场景::宽度 - L弹窗::固定尺寸.x) / 2, 按钮区顶 - L弹窗::固定尺寸.y - 16});
+    });
 }
 
 void 开始场景::_执行重置() {

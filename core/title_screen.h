@@ -37,6 +37,10 @@ class 开始场景 : public 控件 {
     static inline std::function<void()> 开局属性重算;
     std::function<void()> 属性重算 = 开局属性重算;
 
+    // The top of the column of the three buttons; the reset question sits above it, so that it
+    // hides none of them.
+    static constexpr double 按钮区顶 = 470;
+
     void _on_开始按钮_pressed();
     void _on_强制重置按钮_pressed();
     void _on_退出按钮_pressed();

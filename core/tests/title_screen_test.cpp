@@ -131,6 +131,11 @@ TEST_F(开始场景测试, 重置先确认且只在真正删除后记录已清�
     标题->_on_强制重置按钮_pressed();
     auto* 弹窗 = 标题->查找<L弹窗>("L弹窗");
     ASSERT_NE(弹窗, nullptr);
+    // Above the column of buttons, so that it hides none of them.
+    场景树.推进(1.0 / 60);
+    EXPECT_LE(弹窗->位置().y + 弹窗->尺寸().y, 开始场景::按钮区顶);
+    EXPECT_GE(弹窗->位置().y, 0);
+    EXPECT_DOUBLE_EQ(弹窗->位置().x + 弹窗->尺寸().x / 2, 游戏场景::宽度 / 2);
     弹窗->_on_取消按钮_pressed();
     EXPECT_TRUE(L存档.存档是否存在());
     EXPECT_EQ(退出次数, 0);

@@ -54,12 +54,16 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     面板->setStyleSheet(主题::弹窗样式("L弹窗"));
     面板->setFixedSize(360, 280);
     auto* 竖排 = new QVBoxLayout(面板);
+    竖排->setContentsMargins(20, 16, 20, 16);
+    竖排->setSpacing(10);
     auto* 标题 = 命名标签("标题标签", 面板);
     标题->setTextFormat(Qt::RichText);
     标题->setAlignment(Qt::AlignCenter);
     auto* 描述 = 命名标签("描述标签", 面板);
     描述->setTextFormat(Qt::RichText);
     描述->setWordWrap(true);
+    // The space the fixed size leaves goes evenly above and below the text, not into one gap.
+    描述->setAlignment(Qt::AlignCenter);
 
     auto* 数量容器 = new QWidget(面板);
     数量容器->setObjectName("数量选择容器");

@@ -119,7 +119,7 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     标题->setStyleSheet(主题::文字样式(主题::颜色::标题, 96, true) + " letter-spacing: 8px;");
 
     auto* 按钮区 = new QWidget(视图);
-    按钮区->setGeometry((全屏.width() - 320) / 2, 470, 320, 260);
+    按钮区->setGeometry((全屏.width() - 320) / 2, qRound(开始场景::按钮区顶), 320, 260);
     auto* 列 = new QVBoxLayout(按钮区);
     列->setSpacing(18);
     auto 连 = [&](QPushButton* b, void (开始场景::*处理)()) {
