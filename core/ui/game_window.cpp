@@ -160,8 +160,12 @@ void 游戏窗口::应用显示模式(int 模式) {
     auto* 屏幕 = screen() ? screen() : QGuiApplication::primaryScreen();
     if (模式 == 2) {
         showFullScreen();
-        // Without a window manager nothing else would give the window the screen.
-        if (屏幕) setGeometry(屏幕->geometry());
+        // Without a window manager nothing gives the window the screen; with one, setting the
+        // geometry would end its full-screen state, so only a window left short is resized.
+        QTimer::singleShot(100, this, [this] {
+            auto* s = screen() ? screen() : QGuiApplication::primaryScreen();
+            if (s && isFullScreen() && geometry() != s->geometry()) setGeometry(s->geometry());
+        });
     } else if (模式 == 1) {
         // A window without a frame covering the whole screen: the desktop stays as it is.
         showNormal();
