@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "character/ui/character_views.h"
 #include "core/main_scene.h"
 #include "core/title_screen.h"
+#include "core/ui/game_window.h"
 #include "core/ui/shell_assembly.h"
 #include "core/ui/theme.h"
 #include "engine/qt/testing/view_test_support.h"
@@ -149,4 +151,31 @@ TEST_F(角色视图测试, 开始场景开局时重算角色属性) {
     ASSERT_TRUE(标题.属性重算);
     标题.属性重算();
     EXPECT_GT(变更, 0);
+}
+
+TEST_F(角色视图测试, 任何窗口尺寸下资源面板与状态栏帮助按钮都在游戏窗口里) {
+    视图注册表::解除挂接();
+    游戏窗口 窗口;
+    视图注册表::挂接(窗口.根控件());
+    窗口.show();
+    auto* 场景 = static_cast<游戏场景*>(场景树.根节点().添加子节点(主场景::立即构建()));
+    QCoreApplication::processEvents();
+    auto* 面板 = 视图注册表::视图(场景->获取节点("资源面板"));
+    auto* 状态栏 = 视图注册表::视图(场景->获取节点("UI层/状态窗口"));
+    ASSERT_NE(面板, nullptr);
+    ASSERT_NE(状态栏, nullptr);
+    auto* 帮助 = 状态栏->findChild<QPushButton*>("帮助按钮");
+    ASSERT_NE(帮助, nullptr);
+    for (QSize 尺寸 : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+        窗口.resize(尺寸);
+        QCoreApplication::processEvents();
+        auto* v = 窗口.画布视图();
+        for (QWidget* w : {static_cast<QWidget*>(面板), static_cast<QWidget*>(帮助)}) {
+            QRectF 画布中(w->mapTo(窗口.根控件(), QPoint(0, 0)), QSizeF(w->size()));
+            QRectF 窗口中 = QRectF(v->mapFromScene(画布中).boundingRect()).translated(v->pos());
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(尺寸)).contains(窗口中))
+                << w->objectName().toStdString() << " " << 尺寸.width();
+        }
+    }
+    视图注册表::解除挂接();
 }
