@@ -29,8 +29,8 @@ const std::vector<std::string>& 开始场景::有趣提示() {
 }
 
 void 开始场景::_进入树() {
-    std::string 版本 = QUORVEL_VERSION;
-    版本文本 = "v" + (版本.empty() ? std::string("1.0.0") : 版本);
+    const char* 版本 = QUORVEL_VERSION;
+    版本文本 = std::string("v") + (*版本 ? 版本 : "1.0.0");
     L音频.播放bgm(标题音乐);
     每帧回调 = [this](double 秒) { _每帧(秒); };
     状态变化();
