@@ -6,7 +6,10 @@
 
 #include "character/hooks.h"
 #include "character/skills.h"
+#include "core/main_scene.h"
+#include "core/resource_panel.h"
 #include "core/save.h"
+#include "core/title_screen.h"
 #include "core/value_guard.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -30,6 +33,13 @@ L属性类::L属性类() {
 
 L属性类::~L属性类() = default;
 
+namespace {
+货币来源 来源(std::int64_t (L属性类::*读取)() const, 信号<std::int64_t> L属性类::*变更) {
+    return {[读取] { return (L属性.*读取)(); },
+            [变更](std::function<void(std::int64_t)> f) { return (L属性.*变更).连接到(std::move(f)); }};
+}
+}  // namespace
+
 void L属性类::启动() {
     _连接 += L技能.技能升级.连接到([this](const std::string&, int) { 属性变更(); });
     _连接 += L角色挂钩.装备物品变化.连接到([this] { 属性变更(); });
@@ -39,6 +49,16 @@ void L属性类::启动() {
     L存档.注册存档记录(
         "角色属性", [this] { return 收集属性数据(); }, [this](const 字典& d) { 恢复属性数据(d); });
     L存档.注册新游戏步骤(4, [this] { 重置属性(1); });
+    // The character's parts of the shell: its currencies on the main scene, and all its stats
+    // recomputed when the title screen starts a game.
+    主场景::注册节点("", "资源面板", [] {
+        auto 面板 = std::make_unique<资源面板>(来源(&L属性类::金币, &L属性类::金币变更信号),
+                                               来源(&L属性类::灵石, &L属性类::灵石变更信号),
+                                               来源(&L属性类::灵气, &L属性类::灵气变更信号));
+        面板->设置位置({20, 20});
+        return 面板;
+    });
+    开始场景::开局属性重算 = [this] { 属性变更(); };
 }
 
 void L属性类::_构建表() {

@@ -1,20 +1,40 @@
-# Fails when a headless folder includes a Qt header, directly or through a header of the Qt side
-# (engine/qt/, a ui/ folder); every build runs it.
-set(headless engine core character battle inventory_ui pets codex town devtools tools sim)
-set(bad "")
-foreach(folder ${headless})
+# Fails when a file includes what its layer may not see; every build runs it.
+# - Headless code (outside engine/qt/ and the ui/ folders) includes no Qt header, directly or through
+#   a header of the Qt side.
+# - No subsystem includes a higher one. The order: engine < core < character < battle < inventory_ui
+#   < pets < codex < town < devtools < tools, app and sim. The content generator in tools/content_gen/
+#   is a Qt program of its own, not part of the game. A folder's ui/ may include its own headless
+#   folder and everything below; tests of a folder may include what the folder may.
+set(order engine core character battle inventory_ui pets codex town devtools tools app sim)
+set(bad_qt "")
+set(bad_up "")
+foreach(folder ${order})
+    list(FIND order ${folder} rank)
     file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
     foreach(f ${files})
-        # The content generator in tools/content_gen/ is a Qt program of its own, not part of the game.
-        if(f MATCHES "/ui/" OR f MATCHES "/engine/qt/" OR f MATCHES "/tools/content_gen/")
-            continue()
+        set(ui FALSE)
+        if(f MATCHES "/ui/" OR f MATCHES "/engine/qt/" OR f MATCHES "/tools/content_gen/" OR folder STREQUAL "app")
+            set(ui TRUE)
         endif()
-        file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|engine/qt/|[a-z_]+/ui/)")
-        if(lines)
-            list(APPEND bad ${f})
+        if(NOT ui)
+            file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt|engine/qt/|[a-z_]+/ui/)")
+            if(lines)
+                list(APPEND bad_qt ${f})
+            endif()
         endif()
+        file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" target "${line}")
+            list(FIND order ${target} target_rank)
+            if(target_rank GREATER rank)
+                list(APPEND bad_up "${f} includes ${target}")
+            endif()
+        endforeach()
     endforeach()
 endforeach()
-if(bad)
-    message(FATAL_ERROR "Qt included from headless code: ${bad}")
+if(bad_qt)
+    message(FATAL_ERROR "Qt included from headless code: ${bad_qt}")
+endif()
+if(bad_up)
+    message(FATAL_ERROR "A lower subsystem includes a higher one: ${bad_up}")
 endif()

@@ -69,7 +69,9 @@ std::unique_ptr<游戏场景> 立即构建();
 }  // namespace 主场景
 
 namespace 程序 {
-// Installed by the front end; quits the program (saving first once a game is running).
+// Installed by the front end: ends the program at once.
 inline std::function<void()> 退出处理;
+// The quit buttons and the window's close: saves a running game first; when that save fails, a
+// confirm dialog asks whether to quit anyway (cancel keeps the game running).
 void 退出();
 }  // namespace 程序

@@ -1,10 +1,11 @@
 // The save service: writing and reading the encrypted save, new game, the save's id and summary,
-// and keeping an unreadable save aside before a new game replaces it.
+// and keeping an unreadable save aside as soon as it is found.
 #include "core/save.h"
 
 #include <exception>
 #include <filesystem>
 
+#include "core/save_notices.h"
 #include "core/save_values.h"
 #include "core/toast.h"
 #include "engine/clock.h"
@@ -103,6 +104,7 @@ bool L存档类::保存游戏() {
     auto 失败 = [this](const std::string& 信息) {
         存档失败.发出(信息);
         日志::错误("[L存档] ❌ " + 信息);
+        告知存档失败(信息);
         _正在保存 = false;
         return false;
     };
@@ -121,7 +123,7 @@ bool L存档类::保存游戏() {
     return true;
 }
 
-bool L存档类::_保留无法读取的存档() {
+bool L存档类::_保留无法读取的存档(std::string* 保留为) {
     auto 源 = 存档路径();
     if (!存档是否存在()) {
         _旧存档待保留 = false;
@@ -133,7 +135,9 @@ bool L存档类::_保留无法读取的存档() {
         日志::错误(格式("[L存档] ❌ 无法保留无法读取的存档: %s", ec.message()));
         return false;
     }
-    日志::警告(格式("[L存档] ⚠️ 无法读取的存档已保留为: %s", 路径::转UTF8(*目标)));
+    const std::string 保留路径 = 路径::转UTF8(*目标);
+    日志::警告(格式("[L存档] ⚠️ 无法读取的存档已保留为: %s", 保留路径));
+    if (保留为) *保留为 = 保留路径;
     _旧存档待保留 = false;
     return true;
 }
@@ -156,9 +160,14 @@ void L存档类::加载游戏() {
     }
     日志::警告(
         "[L存档] ⚠️ 存档文件损坏（如需恢复可查看backup目录中的备份文件）");
+    // Kept aside at once, so the player can be told where it is; should that fail, no save may
+    // replace it until it could be.
     _旧存档待保留 = true;
+    std::string 保留路径;
+    _保留无法读取的存档(&保留路径);
     新建游戏();
     已加载数据 = true;
+    告知存档无法读取(保留路径);
 }
 
 void L存档类::新建游戏() {
@@ -174,17 +183,19 @@ void L存档类::新建游戏() {
     开始自动存档();
 }
 
-void L存档类::退出前保存() {
-    if (!_有游戏) return;  // still on the title screen: the file on disk is all there is
+bool L存档类::退出前保存() {
+    if (!_有游戏) return true;  // still on the title screen: the file on disk is all there is
     if (_保存已阻止) {
         日志::信息("[L存档] 已从备份恢复存档，退出时不保存");
-        return;
+        return true;
     }
     if (_存档已删除) {
         日志::信息("[L存档] 存档已删除，退出时不保存");
-        return;
+        return true;
     }
-    if (!保存游戏()) 日志::错误("[L存档] ❌ 退出前保存失败，游戏仍将退出");
+    if (保存游戏()) return true;
+    日志::错误("[L存档] ❌ 退出前保存失败");
+    return false;
 }
 
 字典 L存档类::获取存档信息() {

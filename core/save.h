@@ -64,8 +64,8 @@ class L存档类 {
     void 设置玩家形象(const std::string& 形象路径) { _玩家形象路径 = 形象路径; }
 
     // An orderly quit (quit buttons, closing the window): saves a running game first unless saving
-    // is blocked; a failed save is logged and the quit goes on.
-    void 退出前保存();
+    // is blocked. False when that save failed: the quit path then asks the player.
+    bool 退出前保存();
     // Set after a backup was restored over the save file: nothing saves until the next start.
     bool 保存已阻止() const { return _保存已阻止; }
 
@@ -103,7 +103,7 @@ class L存档类 {
 
     bool _挑战进度已交接 = false;
     bool _有游戏 = false;        // a new game or a load has run: there is a game to save
-    bool _旧存档待保留 = false;  // the save file on disk could not be read and is not yet kept aside
+    bool _旧存档待保留 = false;  // the save file on disk could not be read and could not be kept aside
     bool _保存已阻止 = false;
     bool _存档已删除 = false;  // deleted on purpose and not saved since: quitting must not bring it back
 
@@ -112,7 +112,7 @@ class L存档类 {
     字典 _收集进度数据();
     void _恢复玩家形象(const 字典& 值);
     字典 _收集翻牌进度();
-    bool _保留无法读取的存档();
+    bool _保留无法读取的存档(std::string* 保留为 = nullptr);  // 保留为: where it was moved
     bool _打开存档(const std::filesystem::path& 路径, 字典& 数据);
 };
 

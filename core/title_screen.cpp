@@ -29,8 +29,8 @@ const std::vector<std::string>& 开始场景::有趣提示() {
 }
 
 void 开始场景::_进入树() {
-    std::string 版本 = QUORVEL_VERSION;
-    版本文本 = "v" + (版本.empty() ? std::string("1.0.0") : 版本);
+    const char* 版本 = QUORVEL_VERSION;
+    版本文本 = std::string("v") + (*版本 ? 版本 : "1.0.0");
     L音频.播放bgm(标题音乐);
     每帧回调 = [this](double 秒) { _每帧(秒); };
     状态变化();
@@ -97,6 +97,11 @@ void 开始场景::_on_强制重置按钮_pressed() {
     auto 标记 = 存活标记();
     弹窗->弹出([this, 标记](const 字典& 结果) {
         if (!标记.expired() && 记录::取布尔(结果, "确定")) _执行重置();
+    });
+    // After the dialog has centred itself (a deferred call made before this one).
+    场景树.延迟调用([弹窗, 弹窗标记 = _重置弹窗标记] {
+        if (弹窗标记.expired()) return;
+        弹窗->设置位置({(游戏场景::宽度 - L弹窗::固定尺寸.x) / 2, 按钮区顶 - L弹窗::固定尺寸.y - 16});
     });
 }
 

@@ -32,8 +32,14 @@ class 开始场景 : public 控件 {
     bool _正在加载 = false;
     信号<> 状态变化;  // the fade, the loading text or the version changed
 
-    // The character lives above the shell: the assembler tells how to recompute all its stats.
-    std::function<void()> 属性重算;
+    // The character lives above the shell: it installs at its start how to recompute all its stats,
+    // and every title screen made afterwards takes that.
+    static inline std::function<void()> 开局属性重算;
+    std::function<void()> 属性重算 = 开局属性重算;
+
+    // The top of the column of the three buttons; the reset question sits above it, so that it
+    // hides none of them.
+    static constexpr double 按钮区顶 = 470;
 
     void _on_开始按钮_pressed();
     void _on_强制重置按钮_pressed();

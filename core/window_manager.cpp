@@ -47,7 +47,8 @@ void 按钮层::_进入树() {
         });
     }
 
-    if (!L开发配置.可以使用GM面板()) return;
+    // A release build has no GM panel: the bar does not even ask for one.
+    if (!L开发配置.GM面板启用 || !L开发配置.可以使用GM面板()) return;
     if (!L开发配置.GM面板工厂) {
         日志::警告("无法加载GM面板脚本");
         return;

@@ -8,13 +8,15 @@
 
 #include "character/battle_settings.h"
 #include "character/ui/character_views.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/pictures.h"
 
 QWidget* 创建战斗设置视图(战斗设置&, QWidget* 父控件) {
     auto* 面板 = new QFrame(父控件);
     面板->setObjectName("战斗设置");
-    面板->setStyleSheet("QFrame#战斗设置 { background: rgba(255,255,255,12); border-radius: 6px; }");
+    面板->setStyleSheet(
+        QStringLiteral("QFrame#战斗设置 { background: %1; border-radius: 6px; }").arg(主题::颜色::内框));
     return 面板;
 }
 
@@ -24,7 +26,7 @@ QWidget* 创建技能槽视图(技能槽下拉框& 下拉框, QWidget* 父控件
     auto* 标题 = new QLabel(QString::fromStdString(下拉框.标题), 面板);
     标题->setObjectName("标题");
     标题->setGeometry(0, 0, qRound(下拉框.尺寸().x), 20);
-    标题->setStyleSheet("color: #FFFFFF;");
+    标题->setStyleSheet(主题::文字样式(主题::颜色::白));
     auto* 框 = new QComboBox(面板);
     框->setObjectName("下拉框");
     框->setGeometry(0, 22, qRound(下拉框.尺寸().x), 28);

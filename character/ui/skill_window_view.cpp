@@ -1,13 +1,15 @@
-// The skill window's widgets: a dark panel with its title, close button and hint, and each row's
-// icon and two lines of text.
+// The skill window's widgets: the shared window frame with its hint, and each row's icon and two
+// lines of text.
 #include <QLabel>
-#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "character/skill_row.h"
 #include "character/skill_window.h"
 #include "character/ui/character_views.h"
 #include "character/ui/hover_frame.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
+#include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/pictures.h"
 
@@ -15,7 +17,8 @@ QWidget* 创建技能格子视图(技能格子& 格子, QWidget* 父控件) {
     auto* 框 = new 悬停框(
         父控件, 格子.存活标记(), [&格子] { 格子._on_mouse_entered(); }, [&格子] { 格子._on_mouse_exited(); });
     框->setObjectName("技能格子");
-    框->setStyleSheet("QFrame#技能格子 { background: rgba(255,255,255,18); border-radius: 4px; }");
+    框->setStyleSheet(
+        QStringLiteral("QFrame#技能格子 { background: %1; border-radius: 4px; }").arg(主题::颜色::内框));
     auto* 图标 = new QLabel(框);
     图标->setObjectName("技能图标");
     const int 边长 = qRound(技能格子::高度) - 8;
@@ -36,23 +39,15 @@ QWidget* 创建技能格子视图(技能格子& 格子, QWidget* 父控件) {
 }
 
 QWidget* 创建技能窗口视图(技能窗口& 窗口, QWidget* 父控件) {
-    auto* 面板 = new QFrame(父控件);
-    面板->setObjectName("技能窗口");
-    面板->setStyleSheet(
-        "QFrame#技能窗口 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
-        "QLabel { color: #FFFFFF; }");
-    auto* 标题 = new QLabel("技能", 面板);
-    标题->setObjectName("标题");
-    标题->setGeometry(20, 12, 200, 26);
-    标题->setStyleSheet("color: #FFD700; font-size: 18px; font-weight: bold;");
-    auto* 关闭 = new QPushButton("×", 面板);
-    关闭->setObjectName("关闭按钮");
-    关闭->setGeometry(qRound(技能窗口::宽度) - 40, 10, 28, 28);
-    QObject::connect(关闭, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_关闭按钮_pressed(); });
+    // The rows and the battle-settings panel place their own views at the node's coordinates, below
+    // the frame's title row.
+    auto [面板, 内容] = 创建窗口框架(
+        父控件, "技能", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "技能窗口");
+    内容->addStretch();
     auto* 提示 = new QLabel(技能窗口::提示文字, 面板);
     提示->setObjectName("提示标签");
     提示->setGeometry(20, 50, 360, 40);
-    提示->setStyleSheet("color: #AAAAAA;");
+    提示->setStyleSheet(主题::文字样式(主题::颜色::提示文字));
     auto* 提示节点 = 窗口.提示标签();
     提示->setVisible(提示节点->可见());
     保持连接(提示, 提示节点->可见性变化.连接到([提示](bool 可见) { 提示->setVisible(可见); }));

@@ -7,6 +7,7 @@
 #include "character/status_window.h"
 #include "character/ui/character_views.h"
 #include "character/ui/hover_frame.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/pictures.h"
 
@@ -22,7 +23,7 @@ QWidget* 创建状态图标视图(状态图标& 图标, QWidget* 父控件) {
     文本->setObjectName("数值标签");
     文本->setGeometry(0, 44, qRound(状态图标::宽度), 18);
     文本->setAlignment(Qt::AlignCenter);
-    文本->setStyleSheet("color: #FFFFFF; font-size: 11px; background: transparent;");
+    文本->setStyleSheet(主题::文字样式(主题::颜色::白, 11) + " background: transparent;");
     auto 重绘 = [&图标, 图片, 文本] {
         图片->setVisible(!图标.图标路径().empty());
         if (!图标.图标路径().empty()) 图片->setPixmap(加载图片(图标.图标路径(), "", 40));
@@ -40,7 +41,8 @@ QWidget* 创建状态窗口视图(状态窗口& 窗口, QWidget* 父控件) {
     auto* 帮助 = new QPushButton("?", 面板);
     帮助->setObjectName("帮助按钮");
     帮助->setToolTip("帮助");
-    帮助->setFixedSize(22, 22);
+    帮助->setStyleSheet(主题::小按钮样式() + "QPushButton { padding: 0; font-weight: bold; }");
+    帮助->setFixedSize(24, 24);
     帮助->move(qRound(窗口.尺寸().x) - 24, 2);
     QObject::connect(帮助, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_帮助按钮_pressed(); });
     return 面板;

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "core/game_start.h"
+#include "core/message_log.h"
 #include "core/save.h"
 #include "core/save_windows.h"
 #include "core/tests/save_fixture.h"
@@ -132,7 +133,7 @@ TEST_F(存档测试, 完整往返保留每种值) {
     EXPECT_TRUE(员.收到["背包数据"]["物品列表"][0]["属性"]["攻击力"].is_number_integer());
 }
 
-TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另存) {
+TEST_F(存档测试, 无法读取的存档开新游戏_立即另存并告诉玩家) {
     auto 写明文 = [](const fs::path& p, const std::vector<std::uint8_t>& 明文) {
         写字节(p, 加密键值文件::加密明文(明文, L存档类::_存档密码()));
     };
@@ -191,6 +192,7 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
         L存档.注册新游戏步骤(4, [&] { ++新游戏步骤; });
         日志::清空捕获();
 
+        L消息.清空();
         EXPECT_FALSE(开始游戏存档());  // the file exists: the load handles it, nothing is written
         EXPECT_TRUE(日志::含有("存档文件损坏（如需恢复可查看backup目录中的备份文件）"));
         EXPECT_EQ(新游戏步骤, 1);
@@ -198,15 +200,25 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
         EXPECT_TRUE(L存档.自动存档运行中());
         EXPECT_NE(L存档.存档唯一ID, "旧存档");
         EXPECT_TRUE(员.收到.empty());
-        EXPECT_EQ(读字节(路径), 原字节);
 
-        ASSERT_TRUE(L存档.保存游戏());
+        // Kept aside at once, byte for byte, and the player is told its name and where to look.
+        EXPECT_FALSE(fs::exists(路径));
         std::vector<std::string> 另存;
         for (auto& n : 文件名(用户目录路径))
             if (n.rfind("save_data.json.damaged-", 0) == 0) 另存.push_back(n);
         ASSERT_EQ(另存.size(), 1u);
         EXPECT_EQ(读字节(用户目录路径 / 另存[0]), 原字节);
         EXPECT_TRUE(日志::含有("无法读取的存档已保留为: " + 路径::转UTF8(用户目录路径 / 另存[0])));
+        ASSERT_EQ(L消息.消息列表.size(), 1u);
+        const auto& 行 = L消息.消息列表[0];
+        EXPECT_EQ(行["分类"], "系统");
+        EXPECT_EQ(行["颜色"], "#FFA726");
+        const std::string 文本 = 行["文本"];
+        EXPECT_NE(文本.find("存档无法读取"), std::string::npos);
+        EXPECT_NE(文本.find(另存[0]), std::string::npos);
+        EXPECT_NE(文本.find("诊断存档状态"), std::string::npos);
+
+        ASSERT_TRUE(L存档.保存游戏());
         EXPECT_EQ(读存档(路径)["存档唯一ID"], L存档.存档唯一ID);
         // Only the first write keeps it aside.
         ASSERT_TRUE(L存档.保存游戏());
@@ -390,7 +402,7 @@ TEST_F(存档测试, 退出前保存) {
 
     L存档.加载游戏();
     L存档.抽奖次数 = 11;
-    L存档.退出前保存();
+    EXPECT_TRUE(L存档.退出前保存());
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 11);
 
     // The title screen's reset deletes the save and quits, even while a game is already running.
@@ -404,6 +416,6 @@ TEST_F(存档测试, 退出前保存) {
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 12);
 
     文件大小限额 满(0);
-    L存档.退出前保存();  // logged, and the quit goes on
+    EXPECT_FALSE(L存档.退出前保存());  // the quit path asks the player
     EXPECT_TRUE(日志::含有("退出前保存失败"));
 }

@@ -88,7 +88,13 @@ TEST_F(开始场景测试, 无法读取的存档不被覆盖) {
     std::ofstream(L存档类::存档路径(), std::ios::binary) << "损坏的字节";
     标题->_on_开始按钮_pressed();
     ASSERT_NE(等到主场景(), nullptr);
-    EXPECT_EQ(*路径::读取文件(L存档类::存档路径()), "损坏的字节");
+    // Kept aside under another name, not written over, and no "saved" toast for a game never saved.
+    std::vector<std::filesystem::path> 另存;
+    for (auto& e : std::filesystem::directory_iterator(L存档类::存档路径().parent_path()))
+        if (e.path().filename().string().rfind("save_data.json.damaged-", 0) == 0) 另存.push_back(e.path());
+    ASSERT_EQ(另存.size(), 1u);
+    EXPECT_EQ(*路径::读取文件(另存[0]), "损坏的字节");
+    EXPECT_FALSE(L存档.存档是否存在());
     EXPECT_TRUE(L存档.已加载数据);
     EXPECT_EQ(L提示::获取活跃数量(), 0);
 }
@@ -125,6 +131,11 @@ TEST_F(开始场景测试, 重置先确认且只在真正删除后记录已清�
     标题->_on_强制重置按钮_pressed();
     auto* 弹窗 = 标题->查找<L弹窗>("L弹窗");
     ASSERT_NE(弹窗, nullptr);
+    // Above the column of buttons, so that it hides none of them.
+    场景树.推进(1.0 / 60);
+    EXPECT_LE(弹窗->位置().y + 弹窗->尺寸().y, 开始场景::按钮区顶);
+    EXPECT_GE(弹窗->位置().y, 0);
+    EXPECT_DOUBLE_EQ(弹窗->位置().x + 弹窗->尺寸().x / 2, 游戏场景::宽度 / 2);
     弹窗->_on_取消按钮_pressed();
     EXPECT_TRUE(L存档.存档是否存在());
     EXPECT_EQ(退出次数, 0);

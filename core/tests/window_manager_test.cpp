@@ -195,8 +195,9 @@ TEST_F(窗口管理测试, 发布构建没有GM面板且F12无作用) {
     搭建场景({});
     EXPECT_EQ(栏->_GM面板, nullptr);
     EXPECT_EQ(创建次数, 0);
-    EXPECT_TRUE(日志::含有("[安全警告] 尝试在生产环境中初始化GM面板！"));
-    EXPECT_TRUE(日志::含有("[安全警告] 此操作已被阻止。"));
+    // A release build has no panel to start: nothing to warn about at every scene load.
+    EXPECT_FALSE(日志::含有("安全警告"));
+    EXPECT_FALSE(日志::含有("GM面板"));
     栏->处理按键(按键::F12, false);
     EXPECT_FALSE(开("设置窗口"));
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/ui/hover_zoom.h"
+#include "core/ui/theme.h"
 #include "core/window_manager.h"
 #include "engine/qt/pictures.h"
 #include "engine/qt/tray.h"
@@ -36,14 +37,17 @@ const 栏按钮 栏按钮表[] = {
 class 拖拽过滤器 : public QObject {
   public:
     拖拽过滤器(按钮层& 栏, 控件* 窗口, QWidget* 把手)
-        : QObject(把手), _栏(栏), _窗口(窗口), _存活(窗口->存活标记()) {
+        : QObject(把手), _栏(栏), _窗口(窗口), _把手(把手), _存活(窗口->存活标记()) {
         把手->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if (_存活.expired()) return false;
         auto* m = dynamic_cast<QMouseEvent*>(e);
         if (!m) return false;
-        二维 p{m->globalPosition().x(), m->globalPosition().y()};
+        // In the canvas's coordinates, whatever the scale it is shown at: the node's positions
+        // are canvas positions.
+        QPointF 点 = _把手->window()->mapFromGlobal(m->globalPosition());
+        二维 p{点.x(), 点.y()};
         switch (e->type()) {
             case QEvent::MouseButtonPress:
                 if (m->button() != Qt::LeftButton) return false;
@@ -65,6 +69,7 @@ class 拖拽过滤器 : public QObject {
   private:
     按钮层& _栏;
     控件* _窗口;
+    QWidget* _把手;
     std::weak_ptr<bool> _存活;
 };
 }  // namespace
@@ -72,10 +77,7 @@ class 拖拽过滤器 : public QObject {
 QWidget* 创建按钮层视图(按钮层& 栏, QWidget* 父控件) {
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("按钮层");
-    视图->setStyleSheet(
-        "QToolButton { color: #FFE9B0; font-size: 15px; font-weight: bold; background: rgba(30, 26, 22, 200);"
-        " border: 2px solid #B8955A; border-radius: 10px; padding: 4px; }"
-        "QToolButton:hover { background: rgba(80, 60, 36, 230); }");
+    视图->setStyleSheet(主题::栏按钮样式());
     // Absolute places, so the zoom can grow a button over its neighbours without moving them.
     const int 宽 = 76, 高 = 76, 间距 = 12;
     int 总宽 = static_cast<int>(std::size(栏按钮表)) * (宽 + 间距) - 间距;

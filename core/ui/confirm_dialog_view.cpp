@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/confirm_dialog.h"
+#include "core/ui/theme.h"
 #include "core/ui/ui_resources_view.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/markup.h"
@@ -50,23 +51,19 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     面板->setObjectName("L弹窗");
     // Drawn fully opaque: with the slightest translucency the title screen's buttons showed
     // through the dialog on this platform.
-    面板->setStyleSheet(
-        QStringLiteral("QFrame#L弹窗 { background: %1; border: 2px solid %2; border-radius: 8px; }"
-                       "QFrame#L弹窗 QLabel { color: #ECEFF1; background: transparent; }"
-                       "QLabel#标题标签 { font-size: 16px; font-weight: bold; }"
-                       "QFrame#L弹窗 QPushButton { color: #ECEFF1; background: #35535e; border: 1px solid %2;"
-                       " border-radius: 4px; padding: 5px 14px; }"
-                       "QFrame#L弹窗 QPushButton:hover { background: #43687a; }"
-                       "QFrame#L弹窗 QPushButton:disabled { color: #8a9a9f; background: #2b4048; }")
-            .arg(颜色CSS({0.166, 0.26, 0.298, 1.0}), 颜色CSS({0.712, 0.781, 0.693, 1.0})));
+    面板->setStyleSheet(主题::弹窗样式("L弹窗"));
     面板->setFixedSize(360, 280);
     auto* 竖排 = new QVBoxLayout(面板);
+    竖排->setContentsMargins(20, 16, 20, 16);
+    竖排->setSpacing(10);
     auto* 标题 = 命名标签("标题标签", 面板);
     标题->setTextFormat(Qt::RichText);
     标题->setAlignment(Qt::AlignCenter);
     auto* 描述 = 命名标签("描述标签", 面板);
     描述->setTextFormat(Qt::RichText);
     描述->setWordWrap(true);
+    // The space the fixed size leaves goes evenly above and below the text, not into one gap.
+    描述->setAlignment(Qt::AlignCenter);
 
     auto* 数量容器 = new QWidget(面板);
     数量容器->setObjectName("数量选择容器");

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/message_log_window.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/links.h"
 #include "engine/qt/markup.h"
@@ -16,16 +17,13 @@ QWidget* 创建消息窗口视图(消息窗口& 窗口, QWidget* 父控件) {
     auto* 面板 = new QWidget(父控件);
     面板->setObjectName("消息窗口");
     // A dark glass over the town, so that the coloured log lines stay readable.
-    面板->setStyleSheet(
-        "QTextBrowser { background: rgba(16, 18, 26, 200); color: #E8E8F0; border: 1px solid rgba(200, 180, "
-        "120, "
-        "150); border-radius: 4px; } QCheckBox { color: #E8E8F0; }");
+    面板->setStyleSheet(主题::玻璃样式("消息窗口"));
     auto* 竖排 = new QVBoxLayout(面板);
     auto* 文本 = new QTextBrowser(面板);
     文本->setObjectName("文本信息");
     文本->setOpenLinks(false);
     文本->setOpenExternalLinks(false);
-    文本->document()->setDefaultStyleSheet("a { color: #81D4FA; }");
+    文本->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(主题::颜色::链接));
     auto* 过滤 = new QWidget(面板);
     过滤->setObjectName("过滤容器");
     auto* 横排 = new QHBoxLayout(过滤);

@@ -1,7 +1,6 @@
 // Registration of the shell's views and of the character-facing parts of the main scene.
 #include "core/ui/shell_assembly.h"
 
-#include "character/attributes.h"
 #include "core/dialogue_layer.h"
 #include "core/help_window.h"
 #include "core/info_panel.h"
@@ -19,13 +18,6 @@
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
 
-namespace {
-货币来源 来源(std::int64_t (L属性类::*读取)() const, 信号<std::int64_t> L属性类::*变更) {
-    return {[读取] { return (L属性.*读取)(); },
-            [变更](std::function<void(std::int64_t)> f) { return (L属性.*变更).连接到(std::move(f)); }};
-}
-}  // namespace
-
 void 装配外壳界面() {
     视图注册表::注册<开始场景>(创建开始场景视图);
     视图注册表::注册<游戏场景>(创建游戏场景视图);
@@ -36,18 +28,8 @@ void 装配外壳界面() {
     视图注册表::注册<展示容器>(创建展示容器视图);
     视图注册表::注册<对话层>(创建对话层视图);
     视图注册表::注册<资源面板>(创建资源面板视图);
-
-    主场景::注册节点("", "资源面板", [] {
-        auto 面板 = std::make_unique<资源面板>(来源(&L属性类::金币, &L属性类::金币变更信号),
-                                               来源(&L属性类::灵石, &L属性类::灵石变更信号),
-                                               来源(&L属性类::灵气, &L属性类::灵气变更信号));
-        面板->设置位置({20, 20});
-        return 面板;
-    });
 }
 
 开始场景* 创建开始场景() {
-    auto* 场景 = 场景树.根节点().创建子节点<开始场景>();
-    场景->属性重算 = [] { L属性.属性变更(); };
-    return 场景;
+    return 场景树.根节点().创建子节点<开始场景>();
 }

@@ -1,12 +1,11 @@
-// Puts the shell together for the front end: the views of the shell's nodes, the parts of the main
-// scene that show the character, and the title screen.
+// Puts the shell together for the front end: the views of the shell's nodes and the title screen.
 #pragma once
 
 class 开始场景;
 
-// Registers the views of the title screen, the main scene and its bar, windows and panels, and the
-// resource display's place in the main scene. Call once, before the title screen is made.
+// Registers the views of the title screen, the main scene and its bar, windows and panels. Call
+// once, before the title screen is made.
 void 装配外壳界面();
 
-// The title screen under the scene tree's root, recomputing the character when a game starts.
+// The title screen under the scene tree's root.
 开始场景* 创建开始场景();

@@ -9,15 +9,9 @@
 #include "core/info_panel.h"
 #include "core/resource_panel.h"
 #include "core/ui/hover_zoom.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
 #include "engine/qt/pictures.h"
-
-namespace {
-const char* const 小按钮样式 =
-    "QPushButton { color: #FFE9B0; font-size: 14px; background: rgba(30, 26, 22, 200);"
-    " border: 1px solid #B8955A; border-radius: 8px; padding: 4px 10px; }"
-    "QPushButton:hover { background: rgba(80, 60, 36, 230); }";
-}
 
 QWidget* 创建展示窗口视图(展示窗口& 窗口, QWidget* 父控件) {
     auto* 视图 = new QWidget(父控件);
@@ -25,7 +19,7 @@ QWidget* 创建展示窗口视图(展示窗口& 窗口, QWidget* 父控件) {
     视图->resize(360, 420);
     auto* 按钮 = new QPushButton(QString::fromStdString(窗口.按钮文本()), 视图);
     按钮->setObjectName("展示按钮");
-    按钮->setStyleSheet(小按钮样式);
+    按钮->setStyleSheet(主题::小按钮样式());
     按钮->setGeometry(6, 4, 110, 36);  // room for the hover zoom inside the panel
     添加按钮缩放(按钮);
     QObject::connect(按钮, &QPushButton::clicked, 视图, [&窗口] { 窗口._on_展示按钮_pressed(); });
@@ -46,7 +40,7 @@ QWidget* 创建对话层视图(对话层& 层, QWidget* 父控件) {
     视图->setObjectName("对话层");
     auto* 关闭 = new QPushButton("✕ 关闭对话", 视图);
     关闭->setObjectName("隐藏关闭按钮");
-    关闭->setStyleSheet(小按钮样式);
+    关闭->setStyleSheet(主题::小按钮样式());
     关闭->setGeometry(static_cast<int>(层.尺寸().x) - 150, 20, 130, 36);
     QObject::connect(关闭, &QPushButton::clicked, 视图, [&层] { 层._on_隐藏关闭按钮_pressed(); });
     return 视图;
@@ -56,9 +50,8 @@ QWidget* 创建资源面板视图(资源面板& 面板, QWidget* 父控件) {
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("资源面板");
     视图->setAttribute(Qt::WA_StyledBackground);
-    视图->setStyleSheet(
-        "#资源面板 { background: rgba(20, 18, 16, 180); border-radius: 10px; }"
-        "QLabel { color: #FFE9B0; font-size: 16px; font-weight: bold; }");
+    视图->setStyleSheet(QStringLiteral("#资源面板 { background: %1; border-radius: 10px; } QLabel { %2 }")
+                            .arg(主题::颜色::深底, 主题::文字样式(主题::颜色::暖字, 16, true)));
     auto* 行 = new QHBoxLayout(视图);
     行->setContentsMargins(12, 4, 12, 4);
     行->setSpacing(8);

@@ -13,6 +13,7 @@
 #include "core/title_screen.h"
 #include "core/ui/backdrop.h"
 #include "core/ui/hover_zoom.h"
+#include "core/ui/theme.h"
 #include "core/ui/video_picture.h"
 #include "core/ui/view_connection.h"
 #include "engine/format.h"
@@ -62,10 +63,7 @@ QPushButton* 创建主按钮(QWidget* 父, const QString& 文本, const char* �
     auto* b = new QPushButton(文本, 父);
     b->setObjectName(名称);
     b->setMinimumSize(260, 58);  // no maximum: the hover zoom grows it past this size
-    b->setStyleSheet(
-        "QPushButton { color: #FFE9B0; font-size: 22px; font-weight: bold; background: rgba(40, 30, 20, 190);"
-        " border: 2px solid #C9A45C; border-radius: 12px; }"
-        "QPushButton:hover { background: rgba(90, 60, 30, 220); }");
+    b->setStyleSheet(主题::主按钮样式());
     添加按钮缩放2(b);
     return b;
 }
@@ -84,10 +82,10 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     auto* 标题 = new QLabel("quorvel", 视图);
     标题->setAlignment(Qt::AlignCenter);
     标题->setGeometry(0, 150, 全屏.width(), 160);
-    标题->setStyleSheet("color: #FFD700; font-size: 96px; font-weight: bold; letter-spacing: 8px;");
+    标题->setStyleSheet(主题::文字样式(主题::颜色::标题, 96, true) + " letter-spacing: 8px;");
 
     auto* 按钮区 = new QWidget(视图);
-    按钮区->setGeometry((全屏.width() - 320) / 2, 470, 320, 260);
+    按钮区->setGeometry((全屏.width() - 320) / 2, qRound(开始场景::按钮区顶), 320, 260);
     auto* 列 = new QVBoxLayout(按钮区);
     列->setSpacing(18);
     auto 连 = [&](QPushButton* b, void (开始场景::*处理)()) {
@@ -102,7 +100,7 @@ QWidget* 创建开始场景视图(开始场景& 场景, QWidget* 父控件) {
     版本->setObjectName("版本显示");
     版本->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     版本->setGeometry(全屏.width() - 220, 全屏.height() - 50, 200, 36);
-    版本->setStyleSheet("color: rgba(255, 255, 255, 170); font-size: 16px;");
+    版本->setStyleSheet(主题::文字样式("rgba(255, 255, 255, 170)", 16));
 
     // Above every title element, and the mouse goes through both: quit and reset stay usable.
     auto* 遮罩 = new QWidget(视图);

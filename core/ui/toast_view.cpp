@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <cmath>
 
@@ -31,14 +30,20 @@ QWidget* 创建提示视图(L提示& 提示, QWidget* 父控件) {
     面板->setText(QString::fromStdString(提示.文本()));
     面板->setFont(提示字体());
     面板->setAlignment(Qt::AlignCenter);
-    const auto& 样式 = 提示.外观();
-    面板->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 4px;"
-                                       " padding: 8px 16px; color: %3; }")
-                            .arg(颜色CSS(样式.背景), 颜色CSS(样式.边框), 颜色CSS(样式.文字)));
-    auto* 透明度 = new QGraphicsOpacityEffect(面板);
-    透明度->setOpacity(提示.不透明度());
-    面板->setGraphicsEffect(透明度);
+    // The fade goes into the colours' alpha: an opacity effect would paint through an offscreen
+    // bitmap, blurred and misplaced once the canvas is scaled.
+    auto 上色 = [面板, 样式 = 提示.外观()](double 不透明度) {
+        auto 淡 = [不透明度](颜色 c) {
+            c.a *= 不透明度;
+            return 颜色CSS(c);
+        };
+        面板->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 4px;"
+                           " padding: 8px 16px; color: %3; }")
+                .arg(淡(样式.背景), 淡(样式.边框), 淡(样式.文字)));
+    };
+    上色(提示.不透明度());
     保持在最上(面板, 提示);
-    保持连接(面板, 提示.不透明度变化.连接到([透明度](double v) { 透明度->setOpacity(v); }));
+    保持连接(面板, 提示.不透明度变化.连接到(上色));
     return 面板;
 }

@@ -1,4 +1,5 @@
-// The look shared by the shell's windows: a dark rounded panel with a title row and a close button.
+// The frame every window of the main scene is built on: an opaque dark rounded panel in the
+// game's theme with a title row and a close button, and a column for the window's controls.
 #pragma once
 
 #include <QFrame>
@@ -6,6 +7,7 @@
 
 #include <functional>
 
+class QLabel;
 class QVBoxLayout;
 
 struct 窗口框架 {
@@ -13,8 +15,9 @@ struct 窗口框架 {
     QVBoxLayout* 内容;  // where the window puts its controls
 };
 
-窗口框架 创建窗口框架(QWidget* 父控件, const QString& 标题, std::function<void()> 关闭);
+// 对象名 names the frame (the window's unique name is a good choice; tests find it by that name).
+窗口框架 创建窗口框架(QWidget* 父控件, const QString& 标题, std::function<void()> 关闭,
+                      const QString& 对象名 = "窗口框架");
 
 // A centred section heading ("—— 音频设置 ——").
-class QLabel;
 QLabel* 创建小节标题(const QString& 文本, QWidget* 父控件 = nullptr);

@@ -1,9 +1,13 @@
-// The character's views on the offscreen platform: the status bar and the skill window.
+// The character's views on the offscreen platform: the status bar, the skill window, and the
+// character's parts of the shell (resource display, stats recompute at the start of a game).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "character/attributes.h"
@@ -12,6 +16,11 @@
 #include "character/status_window.h"
 #include "character/statuses.h"
 #include "character/ui/character_views.h"
+#include "core/main_scene.h"
+#include "core/title_screen.h"
+#include "core/ui/game_window.h"
+#include "core/ui/shell_assembly.h"
+#include "core/ui/theme.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
@@ -23,6 +32,7 @@ class 角色视图测试 : public 世界测试 {
         世界测试::SetUp();
         时钟->跟随场景树 = true;
         注册角色视图();
+        装配外壳界面();
         挂接根控件(根, 1600, 900);
     }
     void TearDown() override {
@@ -101,4 +111,71 @@ TEST_F(角色视图测试, 技能窗口列出已学技能并设置出战槽) {
 
     L属性.设置战斗状态(true);
     EXPECT_FALSE(框->isEnabled());
+}
+
+TEST_F(角色视图测试, 技能窗口用共同的窗口框架_不透明且有标题与关闭按钮) {
+    auto* 窗口 = 场景树.根节点().创建子节点<技能窗口>();
+    窗口->显示();
+    auto* 视图 = 视图注册表::视图(窗口);
+    ASSERT_NE(视图, nullptr);
+    EXPECT_EQ(视图->objectName(), "技能窗口");
+    // Opaque: nothing of a window below shows through its middle.
+    QImage 画面(视图->size(), QImage::Format_ARGB32);
+    画面.fill(Qt::transparent);
+    视图->render(&画面);
+    EXPECT_EQ(画面.pixelColor(视图->width() / 2, 视图->height() - 40), QColor(主题::颜色::面板));
+    auto* 标题 = 视图->findChild<QLabel*>("标题");
+    ASSERT_NE(标题, nullptr);
+    EXPECT_EQ(标题->text(), "技能");
+    auto* 关闭 = 视图->findChild<QPushButton*>("关闭按钮");
+    ASSERT_NE(关闭, nullptr);
+    关闭->click();
+    EXPECT_FALSE(窗口->可见());
+}
+
+TEST_F(角色视图测试, 角色把资源面板放进主场景并显示货币) {
+    auto* 场景 = static_cast<游戏场景*>(场景树.根节点().添加子节点(主场景::立即构建()));
+    auto* 面板 = 场景->获取节点("资源面板");
+    ASSERT_NE(面板, nullptr);
+    auto* 视图 = 视图注册表::视图(面板);
+    ASSERT_NE(视图, nullptr);
+    L属性.增加灵石(35);
+    EXPECT_EQ(视图->findChild<QLabel*>("灵石标签")->text(), "灵石:35");
+    EXPECT_EQ(视图->findChild<QLabel*>("金币标签")->text(), QString("金币:%1").arg(L属性.金币()));
+}
+
+TEST_F(角色视图测试, 开始场景开局时重算角色属性) {
+    int 变更 = 0;
+    auto c = L属性.属性变更信号.连接到([&] { ++变更; });
+    开始场景 标题;
+    ASSERT_TRUE(标题.属性重算);
+    标题.属性重算();
+    EXPECT_GT(变更, 0);
+}
+
+TEST_F(角色视图测试, 任何窗口尺寸下资源面板与状态栏帮助按钮都在游戏窗口里) {
+    视图注册表::解除挂接();
+    游戏窗口 窗口;
+    视图注册表::挂接(窗口.根控件());
+    窗口.show();
+    auto* 场景 = static_cast<游戏场景*>(场景树.根节点().添加子节点(主场景::立即构建()));
+    QCoreApplication::processEvents();
+    auto* 面板 = 视图注册表::视图(场景->获取节点("资源面板"));
+    auto* 状态栏 = 视图注册表::视图(场景->获取节点("UI层/状态窗口"));
+    ASSERT_NE(面板, nullptr);
+    ASSERT_NE(状态栏, nullptr);
+    auto* 帮助 = 状态栏->findChild<QPushButton*>("帮助按钮");
+    ASSERT_NE(帮助, nullptr);
+    for (QSize 尺寸 : {QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080)}) {
+        窗口.resize(尺寸);
+        QCoreApplication::processEvents();
+        auto* v = 窗口.画布视图();
+        for (QWidget* w : {static_cast<QWidget*>(面板), static_cast<QWidget*>(帮助)}) {
+            QRectF 画布中(w->mapTo(窗口.根控件(), QPoint(0, 0)), QSizeF(w->size()));
+            QRectF 窗口中 = QRectF(v->mapFromScene(画布中).boundingRect()).translated(v->pos());
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(尺寸)).contains(窗口中))
+                << w->objectName().toStdString() << " " << 尺寸.width();
+        }
+    }
+    视图注册表::解除挂接();
 }

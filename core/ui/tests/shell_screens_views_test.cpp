@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "character/attributes.h"
 #include "core/audio.h"
 #include "core/help_window.h"
 #include "core/main_scene.h"
@@ -123,7 +122,7 @@ TEST_F(外壳画面测试, 主场景带着各层与按钮栏建成) {
     auto* 场景 = 放入主场景();
     auto* 视图 = 视图注册表::视图(场景);
     ASSERT_NE(视图, nullptr);
-    for (auto* p : {"UI层", "NPC层", "对话层", "按钮层", "资源面板", "展示窗口"})
+    for (auto* p : {"UI层", "NPC层", "对话层", "按钮层", "展示窗口"})
         EXPECT_NE(场景->获取节点(p), nullptr) << p;
     auto* 栏视图 = 视图注册表::视图(场景->获取节点("按钮层"));
     ASSERT_NE(栏视图, nullptr);
@@ -225,23 +224,31 @@ TEST_F(外壳画面测试, 每个按钮按一次响一次_运行时创建与重�
     EXPECT_TRUE(b->property("_有点击音效").toBool());
 }
 
-TEST_F(外壳画面测试, 资源面板显示角色的货币) {
-    auto* 场景 = 放入主场景();
-    auto* 视图 = 视图注册表::视图(场景->获取节点("资源面板"));
-    ASSERT_NE(视图, nullptr);
-    L属性.增加灵石(35);
-    EXPECT_EQ(找<QLabel>(视图, "灵石标签")->text(), "灵石:35");
-    EXPECT_EQ(找<QLabel>(视图, "金币标签")->text(), QString("金币:%1").arg(L属性.金币()));
+TEST(窗口化尺寸测试, 放得下是1600乘900_否则是放得下的最大16比9) {
+    struct 例 {
+        QSize 可用, 期望;
+    };
+    for (auto [可用, 期望] :
+         {例{{1920, 1040}, {1600, 900}}, 例{{1600, 900}, {1600, 900}}, 例{{1366, 740}, {1312, 738}},
+          例{{1599, 2000}, {1584, 891}}, 例{{800, 560}, {800, 450}}, 例{{10, 5}, {16, 9}}}) {
+        EXPECT_EQ(游戏窗口::窗口化尺寸(可用), 期望) << 可用.width() << "x" << 可用.height();
+        auto 尺寸 = 游戏窗口::窗口化尺寸(可用);
+        EXPECT_EQ(尺寸.width() * 9, 尺寸.height() * 16);
+    }
 }
 
-TEST_F(外壳画面测试, 从全屏回到窗口化是1600乘900) {
+TEST_F(外壳画面测试, 从全屏回到窗口化时整个窗口在屏幕可用区域的中央) {
     窗口->应用显示模式(2);
     窗口->应用显示模式(0);
     QEventLoop 等待;
     QTimer::singleShot(150, &等待, &QEventLoop::quit);
     等待.exec();
     EXPECT_FALSE(窗口->isFullScreen());
-    EXPECT_EQ(窗口->size(), QSize(1600, 900));
+    const QRect 可用 = 窗口->screen()->availableGeometry();
+    const QSize 边框 = 窗口->frameGeometry().size() - 窗口->size();
+    EXPECT_EQ(窗口->size(), 游戏窗口::窗口化尺寸(可用.size() - 边框));
+    EXPECT_TRUE(可用.contains(窗口->frameGeometry()));
+    EXPECT_LE(std::abs(窗口->frameGeometry().center().x() - 可用.center().x()), 1);
     EXPECT_FALSE(窗口->windowFlags() & Qt::FramelessWindowHint);
     窗口->应用显示模式(1);
     EXPECT_TRUE(窗口->windowFlags() & Qt::FramelessWindowHint);

@@ -16,6 +16,7 @@
 #include "core/toast.h"
 #include "core/tooltip.h"
 #include "core/ui/shell_views.h"
+#include "core/ui/theme.h"
 #include "engine/log.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
@@ -134,4 +135,12 @@ TEST_F(外壳视图测试, 提示框按测得的文字宽度排版) {
     auto* 文本 = 找<QLabel>(视图, "文本");
     EXPECT_TRUE(文本->wordWrap());
     EXPECT_TRUE(文本->text().contains("<b>"));
+}
+
+TEST(主题测试, 品质颜色_未知品质用普通的颜色) {
+    const char* 期望[] = {"#e0e0e0", "#e0e0e0", "#26a69a", "#5c6bc0", "#ffb300", "#d32f2f", "#e040fb"};
+    for (int 品质 = 0; 品质 <= 6; ++品质) EXPECT_EQ(主题::品质颜色(品质).name(), 期望[品质]) << 品质;
+    for (int 品质 : {-1, 7, 99}) EXPECT_EQ(主题::品质颜色(品质), 主题::品质颜色(1)) << 品质;
+    EXPECT_EQ(主题::字体(18, true).pixelSize(), 18);
+    EXPECT_TRUE(主题::字体(18, true).bold());
 }
