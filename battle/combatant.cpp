@@ -308,7 +308,9 @@ void 角色场景::_每秒更新() {
         更新蓝条();
     }
     _状态周期效果();
-    if (存活状态) _刷新状态显示();
+    // The icons' texts depend only on the statuses and the maximum life; every change of a status
+    // redraws them at once.
+    if (存活状态 && _图标最大生命 != 最大生命) _刷新状态显示();
 }
 
 void 角色场景::停止战斗更新() {
