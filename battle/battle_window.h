@@ -121,6 +121,7 @@ class 战斗窗口 : public 控件 {
     bool _开始按钮可见 = true;
     bool _信息面板可见 = false;
     std::string _战斗信息;
-    连接组 _节点连接;  // the fighters' signals, cut when they are freed
+    连接组 _节点连接;    // the fighters' signals, cut when they are freed
+    连接 _战斗状态连接;  // while in the scene
     连接组 _连接;
 };
