@@ -95,8 +95,8 @@ class 战斗窗口 : public 控件 {
     void _停止全部更新();
     void _波间重置玩家方();
     void _布阵(std::vector<角色场景*>& 列表, bool 敌方);
-    void _设置奖励系数();
-    bool _副本灵气不足();
+    void _记下遭遇();      // this encounter's mode, ids, difficulty and reward factor
+    bool _副本可以开始();  // the first wave: enough spirit energy for one clear? (writes the line)
     void _无敌人停止(const std::string& 原因);
     void _停止战斗(bool 结束);
     void _开始重启();
@@ -121,6 +121,7 @@ class 战斗窗口 : public 控件 {
     bool _开始按钮可见 = true;
     bool _信息面板可见 = false;
     std::string _战斗信息;
-    连接组 _节点连接;  // the fighters' signals, cut when they are freed
+    连接组 _节点连接;    // the fighters' signals, cut when they are freed
+    连接 _战斗状态连接;  // while in the scene
     连接组 _连接;
 };

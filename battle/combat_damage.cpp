@@ -15,6 +15,12 @@ std::int64_t 取整(double v) {
     return static_cast<std::int64_t>(v);
 }
 
+std::int64_t 相加(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 暴击结果 暴击(std::int64_t 伤害, double 暴击率, double 暴击伤害, double 抽签) {
     if (暴击率 > 1.0) {
         auto x = 取整(static_cast<double>(伤害) * 暴击伤害);

@@ -12,6 +12,8 @@ struct 暴击结果 {
 namespace 战斗计算 {
 // A real truncated toward zero into the 64-bit range (NaN gives 0).
 std::int64_t 取整(double v);
+// a + b, held at the ends of the 64-bit range.
+std::int64_t 相加(std::int64_t a, std::int64_t b);
 // 抽签 is a draw in [0, 1). A chance above 1 always crits, and its part above 1 is the chance of the
 // stronger crit (×2.5 more). A chance of 0 never crits.
 暴击结果 暴击(std::int64_t 伤害, double 暴击率, double 暴击伤害, double 抽签);

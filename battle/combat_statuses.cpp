@@ -21,6 +21,13 @@ const char* 正号(double v) {
     return v >= 0 ? "+" : "";
 }
 
+// A text field by reference: the per-second walk copies no strings.
+const std::string& 文本(const 字典& d, const char* 键) {
+    static const std::string 空;
+    auto it = d.find(键);
+    return it != d.end() && it->is_string() ? it->get_ref<const std::string&>() : 空;
+}
+
 long long 百分数(double v) {
     return std::llround(v * 100);
 }
@@ -132,7 +139,7 @@ void 角色场景::刷新实际属性() {
         auto 属性 = 记录::取文本(s, "属性");
         if (类型 == "固定") {
             auto* v = 整数属性(属性);
-            if (v && 属性 != "最大法力") *v += 记录::取整数(s, "数值");
+            if (v && 属性 != "最大法力") *v = 战斗计算::相加(*v, 记录::取整数(s, "数值"));
             if (属性 == "暴击率") 暴击率 += 记录::取浮点(s, "数值");
             if (属性 == "暴击伤害") 暴击伤害 += 记录::取浮点(s, "数值");
         } else if (类型 == "百分比") {
@@ -155,7 +162,7 @@ void 角色场景::刷新实际属性() {
 void 角色场景::_状态周期效果() {
     for (std::size_t i = 0; 存活状态 && i < _战斗状态列表.size(); ++i) {
         const 字典& s = _战斗状态列表[i];
-        auto 类型 = 记录::取文本(s, "类型");
+        const auto& 类型 = 文本(s, "类型");
         std::int64_t 量 = 0;
         if (类型 == "持续效果")
             量 = std::abs(记录::取整数(s, "数值"));
@@ -166,7 +173,7 @@ void 角色场景::_状态周期效果() {
             量 = 战斗计算::取整(static_cast<double>(最大生命) * 记录::取浮点(s, "数值"));
         else
             continue;
-        auto 效果 = 记录::取文本(s, "效果名");
+        const auto& 效果 = 文本(s, "效果名");
         if (效果 == "扣血")
             受到伤害(量, true);
         else if (效果 == "回血")
@@ -253,6 +260,7 @@ std::string 状态提示(const 字典& s, std::int64_t 最大生命) {
 
 void 角色场景::_刷新状态显示() {
     if (!_状态容器) return;
+    _图标最大生命 = 最大生命;
     if (_战斗状态列表.empty() && _光环状态列表.empty() && _图标缓存.empty()) return;
 
     std::vector<std::pair<std::string, const 字典*>> 想要;  // identifier, status or aura record

@@ -276,7 +276,7 @@ void 角色场景::受到伤害(std::int64_t 数值, bool 真实伤害, int 伤�
 }
 
 void 角色场景::增加血量(std::int64_t 数值) {
-    当前生命 = std::min(当前生命 + std::max<std::int64_t>(数值, 0), 最大生命);
+    当前生命 = std::min(战斗计算::相加(当前生命, std::max<std::int64_t>(数值, 0)), 最大生命);
     if (是玩家角色()) _同步玩家生命();
     更新血条();
 }
@@ -303,12 +303,14 @@ void 角色场景::_每秒更新() {
     }
     if (法力恢复 > 0 && 存活状态 && 当前法力 < 最大法力) {
         auto 回复 = std::max<std::int64_t>(战斗计算::取整(static_cast<double>(最大法力) * 法力恢复), 1);
-        当前法力 = std::min(当前法力 + 回复, 最大法力);
+        当前法力 = std::min(战斗计算::相加(当前法力, 回复), 最大法力);
         if (是玩家角色()) L属性.当前法力 = 截为int(当前法力);
         更新蓝条();
     }
     _状态周期效果();
-    if (存活状态) _刷新状态显示();
+    // The icons' texts depend only on the statuses and the maximum life; every change of a status
+    // redraws them at once.
+    if (存活状态 && _图标最大生命 != 最大生命) _刷新状态显示();
 }
 
 void 角色场景::停止战斗更新() {

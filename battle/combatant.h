@@ -178,6 +178,7 @@ class 角色场景 : public 控件 {
     数组 _光环状态列表 = 空数组();
     std::unordered_map<std::string, std::string> _图片缓存;  // "" remembers that there is none
     std::unordered_map<std::string, 状态图标*> _图标缓存;
+    std::int64_t _图标最大生命 = -1;  // the maximum life the icons' tooltips were written with
     连接 _生命连接;
     连接 _计时连接;
 };

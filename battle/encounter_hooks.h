@@ -56,8 +56,10 @@ class L遭遇挂钩类 {
     // After the settlement of every encounter (won or lost), with its kills, drops and clear.
     信号<const 遭遇结算&> 遭遇已结算;
 
-    // Pets. 创建灵宠角色 adds the deployed pets' fighters to the player side (战斗窗口::加入玩家方)
-    // after the character; 保存灵宠状态 keeps their life and mana at settlement (true in a dungeon).
+    // Pets. 创建灵宠角色 runs right after the character's fighter is made: it adds the deployed pets'
+    // fighters (战斗窗口::加入玩家方) and applies their auras to the whole side (玩家角色列表); the
+    // window lays the side out afterwards. 保存灵宠状态 keeps their life and mana at settlement (true in
+    // a dungeon).
     std::function<void(战斗窗口&)> 创建灵宠角色;
     std::function<void(战斗窗口&, bool 副本中)> 保存灵宠状态;
     // A dropped pet by its type name: the new pet's record ({} when none was made).

@@ -358,4 +358,8 @@ TEST_F(战斗测试, 深层挑战的生命与伤害不溢出) {
     auto 暴击 = 战斗计算::取整(static_cast<double>(攻击) * (2.0 + f));
     EXPECT_EQ(宠->当前生命, 40'000'000'000 - 战斗计算::受到伤害(暴击, 0, 0, 0));
     EXPECT_GT(宠->当前生命, 0);
+
+    // A heal of the largest whole number fills up to the maximum, never past the 64-bit range.
+    怪->增加血量(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(怪->当前生命, 生命);
 }

@@ -153,11 +153,12 @@ TEST_F(地图交接测试, 挑战进度随存档保存与读取) {
     地图->挑战成功();
     ASSERT_TRUE(L存档.保存游戏());
 
-    // The window of the next run reads the progress from the save file.
+    // The next run loads the save, then builds the window, which reads the progress back.
     场景树.重置();
     服务表::全部重建();
     服务表::全部启动();
     载入测试敌人();
+    L存档.加载游戏();
     建窗口();
     EXPECT_EQ(进度("2001"), (字典{{"最高层数", 2}, {"当前层数", 3}}));
     EXPECT_EQ(进度("2003"), (字典{{"最高层数", 0}, {"当前层数", 1}}));

@@ -1,9 +1,11 @@
 // The map window: restore from the settings, modes, selection, difficulty boxes and the cells.
+#include <algorithm>
 #include <fstream>
 
 #include "battle/enemy_manager.h"
 #include "battle/map_cells.h"
 #include "battle/tests/map_fixture.h"
+#include "core/main_scene.h"
 #include "core/window_manager.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -236,10 +238,10 @@ TEST_F(地图窗口测试, 入场前给的图片在入场时显示) {
 namespace {
 
 TEST_F(地图窗口测试, 按钮栏的地图按钮与M键开关地图窗口) {
-    auto* 场景 = 场景树.根节点().创建子节点<控件>("游戏场景");
-    auto* ui层 = 场景->创建子节点<控件>("UI层");
-    地图 = ui层->创建子节点<地图窗口>();
-    auto* 栏 = 场景->创建子节点<按钮层>();
+    auto* 场景 = 场景树.根节点().添加子节点(主场景::立即构建());
+    地图 = dynamic_cast<地图窗口*>(场景->获取节点("UI层/地图窗口"));
+    auto* 栏 = dynamic_cast<按钮层*>(场景->获取子节点("按钮层"));
+    ASSERT_TRUE(地图 && 栏);
     EXPECT_FALSE(地图->可见());
     EXPECT_TRUE(栏->处理按键(按键::M, false));
     EXPECT_TRUE(地图->可见());
@@ -251,7 +253,8 @@ TEST_F(地图窗口测试, 按钮栏的地图按钮与M键开关地图窗口) {
     EXPECT_TRUE(地图->可见());
     栏->处理按键(按键::Escape, false);
     EXPECT_FALSE(地图->可见());
-    EXPECT_EQ(栏->可拖拽窗口(), std::vector<控件*>{地图});
+    auto 可拖拽 = 栏->可拖拽窗口();
+    EXPECT_NE(std::find(可拖拽.begin(), 可拖拽.end(), 地图), 可拖拽.end());
 }
 
 }  // namespace

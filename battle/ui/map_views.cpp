@@ -29,12 +29,13 @@ constexpr int 图标边长 = 72;
 // A picture darkened by the cell's grey factor (red, green and blue multiplied, alpha kept).
 QPixmap 着色(QPixmap 图, double 色调) {
     if (色调 >= 1.0 || 图.isNull()) return 图;
+    const QPixmap 原图 = 图.copy();  // its alpha is put back after the multiply
     QPainter p(&图);
     p.setCompositionMode(QPainter::CompositionMode_Multiply);
     const int v = qRound(色调 * 255);
     p.fillRect(图.rect(), QColor(v, v, v));
     p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawPixmap(0, 0, 图);
+    p.drawPixmap(0, 0, 原图);
     return 图;
 }
 
