@@ -25,8 +25,9 @@ QApplication& 应用() {
     static char 名[] = "bench_battle_view";
     static char* argv[] = {名, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals are gone by the time static objects are torn down.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 int 存活飘字(const QWidget& 根) {

@@ -3,7 +3,7 @@
 #include "battle/ui/fighter_view.h"
 
 #include <QLabel>
-#include <QProgressBar>
+#include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -17,37 +17,50 @@
 namespace {
 
 constexpr int 条左 = 68, 条宽 = 132;
-constexpr int 条精度 = 1000;  // life and mana are 64-bit: the bars show per mille
 
-QProgressBar* 新条(QWidget* 父, const char* 名称, QRect 区域, const char* 颜色) {
-    auto* 条 = new QProgressBar(父);
-    条->setObjectName(名称);
-    条->setGeometry(区域);
-    条->setTextVisible(false);
-    条->setRange(0, 条精度);
-    条->setStyleSheet(QStringLiteral("QProgressBar { background: rgba(0,0,0,150); border: 1px solid #444; "
-                                     "border-radius: 2px; } QProgressBar::chunk { background: %1; }")
-                          .arg(颜色));
-    return 条;
-}
-
-QLabel* 条上标签(QProgressBar* 条, const char* 名称, int 字号) {
-    auto* 标签 = new QLabel(条);
-    标签->setObjectName(名称);
-    标签->setGeometry(条->rect());
-    标签->setAlignment(Qt::AlignCenter);
-    标签->setStyleSheet(
-        QStringLiteral("color: #FFFFFF; font-size: %1px; background: transparent;").arg(字号));
-    return 标签;
+void 标签样式(QLabel* l, QColor 颜色, int 字号, bool 粗体) {
+    QPalette 调色板 = l->palette();
+    调色板.setColor(QPalette::WindowText, 颜色);
+    l->setPalette(调色板);
+    QFont 字体 = l->font();
+    字体.setPixelSize(字号);
+    字体.setBold(粗体);
+    l->setFont(字体);
 }
 
 int 千分比(std::int64_t 当前, std::int64_t 最大) {
     if (最大 <= 0 || 当前 <= 0) return 0;
-    return static_cast<int>(std::min<double>(static_cast<double>(当前) / static_cast<double>(最大), 1.0) *
-                            条精度);
+    double 比 = std::min(static_cast<double>(当前) / static_cast<double>(最大), 1.0);
+    return static_cast<int>(比 * 战斗条::精度);
 }
 
 }  // namespace
+
+战斗条::战斗条(QWidget* 父控件, const char* 名称, QColor 颜色, int 字号)
+    : QWidget(父控件), _颜色(颜色), _字号(字号) {
+    setObjectName(名称);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void 战斗条::设置(int 值, const QString& 文本) {
+    if (值 == _值 && 文本 == _文本) return;
+    _值 = 值;
+    _文本 = 文本;
+    update();
+}
+
+void 战斗条::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(20, 20, 20));
+    int 宽 = (width() - 2) * _值 / 精度;
+    if (宽 > 0) p.fillRect(1, 1, 宽, height() - 2, _颜色);
+    if (_文本.isEmpty()) return;
+    QFont 字体 = font();
+    字体.setPixelSize(_字号);
+    p.setFont(字体);
+    p.setPen(Qt::white);
+    p.drawText(rect(), Qt::AlignCenter, _文本);
+}
 
 角色场景视图::角色场景视图(角色场景& 节点, QWidget* 父控件) : QWidget(父控件), _节点(节点) {
     setObjectName("角色场景");
@@ -58,16 +71,17 @@ int 千分比(std::int64_t 当前, std::int64_t 最大) {
     _名称 = new QLabel(this);
     _名称->setObjectName("名称");
     _名称->setGeometry(条左, 状态栏高度, 条宽, 16);
-    _名称->setStyleSheet("color: #FFFFFF; font-size: 12px; font-weight: bold; background: transparent;");
+    标签样式(_名称, Qt::white, 12, true);
     _技能名称 = new QLabel(this);
     _技能名称->setObjectName("技能名称");
     _技能名称->setGeometry(条左, 状态栏高度 + 16, 条宽, 14);
-    _技能名称->setStyleSheet("color: #FFD54F; font-size: 11px; background: transparent;");
-    _血条 = 新条(this, "角色血条", {条左, 状态栏高度 + 32, 条宽, 14}, "#E53935");
-    _血量 = 条上标签(_血条, "血量标签", 10);
-    _蓝条 = 新条(this, "角色蓝条", {条左, 状态栏高度 + 48, 条宽, 10}, "#1E88E5");
-    _蓝量 = 条上标签(_蓝条, "蓝量标签", 8);
-    _动作条 = 新条(this, "角色动作条", {条左, 状态栏高度 + 60, 条宽, 4}, "#FFB300");
+    标签样式(_技能名称, QColor(0xFF, 0xD5, 0x4F), 11, false);
+    _血条 = new 战斗条(this, "角色血条", QColor(0xE5, 0x39, 0x35), 10);
+    _血条->setGeometry(条左, 状态栏高度 + 32, 条宽, 14);
+    _蓝条 = new 战斗条(this, "角色蓝条", QColor(0x1E, 0x88, 0xE5), 8);
+    _蓝条->setGeometry(条左, 状态栏高度 + 48, 条宽, 10);
+    _动作条 = new 战斗条(this, "角色动作条", QColor(0xFF, 0xB3, 0x00), 0);
+    _动作条->setGeometry(条左, 状态栏高度 + 60, 条宽, 4);
 
     _攻击动画 = new QVariantAnimation(this);
     _攻击动画->setDuration(200);
@@ -102,19 +116,16 @@ int 千分比(std::int64_t 当前, std::int64_t 最大) {
 }
 
 void 角色场景视图::更新血条() {
-    _血条->setValue(千分比(_节点.当前生命, _节点.最大生命));
-    _血量->setText(QString::fromStdString(_节点.血量文本()));
+    _血条->设置(千分比(_节点.当前生命, _节点.最大生命), QString::fromStdString(_节点.血量文本()));
 }
 
 void 角色场景视图::更新蓝条() {
-    _蓝条->setValue(千分比(_节点.当前法力, _节点.最大法力));
-    _蓝量->setText(QString::fromStdString(_节点.蓝量文本()));
+    _蓝条->设置(千分比(_节点.当前法力, _节点.最大法力), QString::fromStdString(_节点.蓝量文本()));
 }
 
 void 角色场景视图::更新行动条() {
     double 比 = _节点.攻击速度 > 0 ? _节点.行动进度 / _节点.攻击速度 : 0;
-    int 值 = static_cast<int>(std::clamp(比, 0.0, 1.0) * 条精度);
-    if (_动作条->value() != 值) _动作条->setValue(值);
+    _动作条->设置(static_cast<int>(std::clamp(比, 0.0, 1.0) * 战斗条::精度), QString());
 }
 
 void 角色场景视图::_播放动画(bool 玩家攻击) {

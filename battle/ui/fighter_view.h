@@ -8,10 +8,28 @@
 #include "battle/combatant.h"
 
 class QLabel;
-class QProgressBar;
 class QTimer;
 class QVariantAnimation;
 class 展示动画图片;
+
+// A flat bar with its text painted on it: cheaper to draw than a styled progress bar with a label.
+class 战斗条 : public QWidget {
+  public:
+    static constexpr int 精度 = 1000;  // life and mana are 64-bit: the bar holds per mille
+    战斗条(QWidget* 父控件, const char* 名称, QColor 颜色, int 字号);
+    int value() const { return _值; }
+    const QString& text() const { return _文本; }
+    void 设置(int 值, const QString& 文本);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    QColor _颜色;
+    int _字号;
+    int _值 = 0;
+    QString _文本;
+};
 
 class 角色场景视图 : public QWidget {
   public:
@@ -24,11 +42,9 @@ class 角色场景视图 : public QWidget {
     展示动画图片* 形象() const { return _形象; }
     QLabel* 名称标签() const { return _名称; }
     QLabel* 技能名称() const { return _技能名称; }
-    QProgressBar* 血条() const { return _血条; }
-    QProgressBar* 蓝条() const { return _蓝条; }
-    QProgressBar* 动作条() const { return _动作条; }
-    QLabel* 血量标签() const { return _血量; }
-    QLabel* 蓝量标签() const { return _蓝量; }
+    战斗条* 血条() const { return _血条; }  // its text: the life, or "已击败"
+    战斗条* 蓝条() const { return _蓝条; }
+    战斗条* 动作条() const { return _动作条; }
     QVariantAnimation* 攻击动画() const { return _攻击动画; }
 
     // Redraws from the node (also run on its signals); the action bar is polled while it fights.
@@ -42,8 +58,8 @@ class 角色场景视图 : public QWidget {
 
     角色场景& _节点;
     展示动画图片* _形象;
-    QLabel *_名称, *_技能名称, *_血量, *_蓝量;
-    QProgressBar *_血条, *_蓝条, *_动作条;
+    QLabel *_名称, *_技能名称;
+    战斗条 *_血条, *_蓝条, *_动作条;
     QTimer* _动作条计时;
     QVariantAnimation* _攻击动画;
 };

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVariantAnimation>
 
 #include "battle/combatant.h"
@@ -59,9 +58,9 @@ TEST_F(战斗者视图测试, 显示名称血蓝条并随节点重绘) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->pos(), QPoint(300, 300));
     EXPECT_EQ(v->名称标签()->text(), "兔天师");
-    EXPECT_EQ(v->血量标签()->text(), "150/200");
+    EXPECT_EQ(v->血条()->text(), "150/200");
     EXPECT_EQ(v->血条()->value(), 750);
-    EXPECT_EQ(v->蓝量标签()->text(), "40/100");
+    EXPECT_EQ(v->蓝条()->text(), "40/100");
     EXPECT_FALSE(v->技能名称()->isVisibleTo(v));
     EXPECT_FALSE(v->形象()->图片().isNull());  // no picture given: the drawn stand-in
 
@@ -69,7 +68,7 @@ TEST_F(战斗者视图测试, 显示名称血蓝条并随节点重绘) {
     v->更新行动条();
     EXPECT_EQ(v->动作条()->value(), 500);
     怪->受到伤害(1000, true);
-    EXPECT_EQ(v->血量标签()->text(), "已击败");
+    EXPECT_EQ(v->血条()->text(), "已击败");
     EXPECT_EQ(v->血条()->value(), 0);
 
     auto* 宠 = 新建({{"名称", "小白"}, {"阵营", "玩家"}, {"是否灵宠", true}}, {100, 100});
