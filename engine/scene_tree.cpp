@@ -39,10 +39,14 @@ void 场景树类::推进(double 秒) {
     _已运行 += 秒;
     _计时基准 = _已运行;
 
-    std::vector<std::pair<std::weak_ptr<bool>, 节点*>> 每帧;
+    // The list's storage is kept from frame to frame, so a steady frame allocates nothing here.
+    auto 每帧 = std::move(_每帧缓冲);
+    每帧.clear();
     _收集每帧(_根.get(), 每帧);
     for (auto& [标记, n] : 每帧)
         if (!标记.expired() && n->在树中() && n->每帧回调) n->每帧回调(秒);
+    每帧.clear();
+    _每帧缓冲 = std::move(每帧);
 
     // Fire due timers one at a time, earliest first; the list may change while firing.
     for (;;) {

@@ -68,6 +68,7 @@ class 场景树类 {
     std::vector<std::function<void()>> _延迟;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> _下一帧;
     std::unordered_map<std::string, std::vector<节点*>> _组;
+    std::vector<std::pair<std::weak_ptr<bool>, 节点*>> _每帧缓冲;
 };
 
 // Never destroyed, so services that outlive main() may still stop their timers.
