@@ -143,8 +143,7 @@ TEST_F(图鉴窗口测试, 翻页与切换分类) {
     EXPECT_FALSE(窗口->翻页可见);
     EXPECT_EQ(可见格子数(), 21);
 
-    填到("技能", 22);
-    窗口->刷新全部();
+    填到("技能", 22);  // the new entry's update opens the second page
     EXPECT_TRUE(窗口->翻页可见);
     EXPECT_EQ(窗口->页数文本, "第 1 / 2 页");
     EXPECT_FALSE(窗口->上页可用);
