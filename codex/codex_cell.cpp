@@ -186,5 +186,5 @@ void 图鉴格子::_on_mouse_exited() {
 
 void 图鉴格子::_离开树() {
     _鼠标在内 = false;
-    _隐藏共享提示();
+    if (auto* t = 共享提示()) t->隐藏();
 }
