@@ -106,7 +106,8 @@ class L图鉴类 {
     void _改变总功德(std::int64_t 变化);
     字典 _更新等级(const std::string& 分类, const std::string& 名称, int 新等级);
 
-    字典 _显示数据(const std::string& 分类, const std::string& 名称, const 字典& 条目);
+    字典 _显示数据(const std::string& 分类, const std::string& 名称, const 字典& 条目,
+                   const std::string* 图标 = nullptr);
     字典 _完整数据(const std::string& 分类, const std::string& 名称, const 字典& 条目);
     std::string _图标(const std::string& 分类, const std::string& 名称) const;
     std::string _图片(const std::string& 相对目录, const std::string& 名称) const;
@@ -114,7 +115,7 @@ class L图鉴类 {
                           const std::string& 名称) const;
     std::vector<std::filesystem::path> _记录文件表(const std::string& 分类, const std::string& 名称,
                                                    std::initializer_list<const char*> 默认目录) const;
-    std::int64_t _怪物ID(const std::string& 名称) const;
+    std::vector<字典> _怪物记录(const std::string& 名称) const;
 
     // The scanned record files of each entry name, per category (monsters may have two).
     std::map<std::string, std::map<std::string, std::vector<std::filesystem::path>>> _记录文件;

@@ -28,6 +28,21 @@ std::int64_t 文本转整数(const 字典& v) {
     return 负 ? -n : n;
 }
 
+// The enemy's id from the first record that has one; -1 when none has.
+std::int64_t 怪物ID(const std::vector<字典>& 记录表) {
+    for (auto& d : 记录表)
+        if (d.contains("ID")) return 文本转整数(d["ID"]);
+    return -1;
+}
+
+std::string 怪物图标(const std::vector<字典>& 记录表) {
+    for (auto& d : 记录表) {
+        if (d.contains("显示图标")) return 记录::取文本(d, "显示图标");
+        if (d.contains("图标")) return 记录::取文本(d, "图标");
+    }
+    return "";
+}
+
 bool 是图片(const std::string& 路径) {
     return 路径.ends_with(".png") || 路径.ends_with(".jpg");
 }
@@ -91,13 +106,13 @@ std::vector<std::filesystem::path> L图鉴类::_记录文件表(const std::strin
     return 表;
 }
 
-std::int64_t L图鉴类::_怪物ID(const std::string& 名称) const {
+std::vector<字典> L图鉴类::_怪物记录(const std::string& 名称) const {
+    std::vector<字典> 记录表;
     for (auto& 文件 : _记录文件表("怪物", 名称, {"resources/gw", "resources/gw/fb"})) {
         if (!路径::文件存在(文件)) continue;
-        auto d = 资源::读取JSON对象(文件, "[L图鉴]");
-        if (d && d->contains("ID")) return 文本转整数((*d)["ID"]);
+        if (auto d = 资源::读取JSON对象(文件, "[L图鉴]")) 记录表.push_back(std::move(*d));
     }
-    return -1;
+    return 记录表;
 }
 
 std::string L图鉴类::_图片(const std::string& 相对目录, const std::string& 名称) const {
@@ -121,16 +136,7 @@ std::string L图鉴类::_记录图标(const std::string& 分类, const std::stri
 
 std::string L图鉴类::_图标(const std::string& 分类, const std::string& 名称) const {
     if (分类 == "装备") return L物品数据中心.获取物品图标(名称);
-    if (分类 == "怪物") {
-        for (auto& 文件 : _记录文件表("怪物", 名称, {"resources/gw", "resources/gw/fb"})) {
-            if (!路径::文件存在(文件)) continue;
-            auto d = 资源::读取JSON对象(文件, "[L图鉴]");
-            if (!d) continue;
-            if (d->contains("显示图标")) return 记录::取文本(*d, "显示图标");
-            if (d->contains("图标")) return 记录::取文本(*d, "图标");
-        }
-        return "";
-    }
+    if (分类 == "怪物") return 怪物图标(_怪物记录(名称));
     if (分类 == "幻化") {
         const std::string 图 = _图片("resources/js/hz", 名称);
         return 图.empty() ? _记录图标("", "resources/wp/hz", 名称) : 图;
@@ -147,8 +153,12 @@ std::string L图鉴类::_图标(const std::string& 分类, const std::string& �
     return "";
 }
 
-字典 L图鉴类::_显示数据(const std::string& 分类, const std::string& 名称, const 字典& 条目) {
-    字典 r{{"分类", 分类}, {"条目名", 名称}, {"已解锁", 条目已解锁(分类, 条目)}, {"图标", _图标(分类, 名称)}};
+字典 L图鉴类::_显示数据(const std::string& 分类, const std::string& 名称, const 字典& 条目,
+                        const std::string* 图标) {
+    字典 r{{"分类", 分类},
+           {"条目名", 名称},
+           {"已解锁", 条目已解锁(分类, 条目)},
+           {"图标", 图标 ? *图标 : _图标(分类, 名称)}};
     if (分类 == "装备") {
         const double 品质 = 品质进度(条目);
         const std::int64_t 最高 = 取整数(条目, "历史最高强化");
@@ -230,7 +240,17 @@ std::string L图鉴类::_图标(const std::string& 分类, const std::string& �
     if (页码 - 1 >= 总数 / 每页数量 + (总数 % 每页数量 != 0 ? 1 : 0)) return 空数组();
 
     std::vector<字典> 记录表;
-    for (auto& [名, 条目] : 数据->items()) 记录表.push_back(_显示数据(分类, 名, 条目));
+    std::map<std::string, std::int64_t> ID;  // monsters: each enemy file is read once per listing
+    for (auto& [名, 条目] : 数据->items()) {
+        if (分类 != "怪物") {
+            记录表.push_back(_显示数据(分类, 名, 条目));
+            continue;
+        }
+        const auto 敌人 = _怪物记录(名);
+        const std::string 图标 = 怪物图标(敌人);
+        ID[名] = 怪物ID(敌人);
+        记录表.push_back(_显示数据(分类, 名, 条目, &图标));
+    }
     if (分类 == "装备") {
         auto 档 = [](const 字典& r) {
             const std::string 名 = 记录::取文本(r, "条目名");
@@ -240,8 +260,6 @@ std::string L图鉴类::_图标(const std::string& 分类, const std::string& �
         };
         std::stable_sort(记录表.begin(), 记录表.end(), [&](auto& a, auto& b) { return 档(a) < 档(b); });
     } else if (分类 == "怪物") {
-        std::map<std::string, std::int64_t> ID;
-        for (auto& r : 记录表) ID[记录::取文本(r, "条目名")] = _怪物ID(记录::取文本(r, "条目名"));
         std::stable_sort(记录表.begin(), 记录表.end(), [&](auto& a, auto& b) {
             const std::string na = 记录::取文本(a, "条目名"), nb = 记录::取文本(b, "条目名");
             const std::int64_t ia = ID[na], ib = ID[nb];
