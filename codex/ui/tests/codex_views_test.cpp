@@ -1,8 +1,9 @@
 // The codex views on the offscreen platform: a full page of every category, the head and page
-// controls, the cell's bars, mask and clicks.
+// controls, the cell's bars, mask, hover and clicks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -93,7 +94,7 @@ TEST_F(图鉴视图测试, 每个分类都显示满一页) {
     EXPECT_FALSE(窗口->可见());
 }
 
-TEST_F(图鉴视图测试, 格子的进度条遮罩与点击) {
+TEST_F(图鉴视图测试, 格子的进度条遮罩悬停与点击) {
     L图鉴.处理装备获得(字典{{"物品模板", "玄兔棍"}, {"品质", 2}, {"强化等级", 20}});
     窗口->刷新全部();
     auto* 格 = 窗口->格子对象池[0];
@@ -106,6 +107,14 @@ TEST_F(图鉴视图测试, 格子的进度条遮罩与点击) {
         格视图->findChild<QProgressBar*>("主进度条")->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(格视图->findChild<QWidget*>("锁定遮罩")->isVisible());
     EXPECT_TRUE(视图注册表::视图(窗口->格子对象池[1])->findChild<QWidget*>("锁定遮罩")->isVisible());
+
+    QEnterEvent 进入(QPointF(5, 5), QPointF(5, 5), 格视图->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(格视图, &进入);
+    EXPECT_TRUE(格->鼠标在内());
+    EXPECT_DOUBLE_EQ(格->透明度, 0.9);
+    QEvent 离开(QEvent::Leave);
+    QApplication::sendEvent(格视图, &离开);
+    EXPECT_FALSE(格->鼠标在内());
 
     int 点击 = 0;
     连接 c = 格->格子点击.连接到([&](图鉴格子*, const 字典&) { ++点击; });
