@@ -32,7 +32,7 @@ TEST_F(图鉴供给测试, 背包与强化报告装备) {
     EXPECT_EQ(L图鉴.装备图鉴数据["玄兔棍"]["已获品质集合"], 数组({3}));
     EXPECT_EQ(L图鉴.当前总功德, 1);
 
-    // A piece at +2 whose next attempt succeeds reaches the +3 milestone.
+    // Equipment at +2 whose next attempt succeeds reaches the +3 milestone.
     const double 率 = L强化类::获取强化成功率("玄兔棍", 3);
     字典 实例;
     for (int i = 0;; ++i) {

@@ -191,7 +191,7 @@ TEST_F(图鉴窗口测试, 对变化的反应) {
     窗口->显示();
     EXPECT_EQ(窗口->格子对象池[0]->等级文本, "Lv.3");
 
-    // Hidden on 装备, the window still redraws its grid when a piece enters the bag.
+    // Hidden on 装备, the window still redraws its grid when equipment enters the bag.
     窗口->隐藏();
     窗口->切换分类("装备");
     L物品数据中心.物品资源字典.clear();
