@@ -3,6 +3,7 @@
 #include "codex/codex.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/encounter_hooks.h"
 #include "character/hooks.h"
@@ -94,6 +95,12 @@ std::filesystem::path L图鉴类::_目录(const std::string& 相对) const {
     return 数据根.empty() ? 路径::数据文件(相对) : 数据根 / 路径::从UTF8(相对);
 }
 
+std::int64_t L图鉴类::饱和加(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 void L图鉴类::_改变总功德(std::int64_t 变化) {
-    当前总功德 = std::max<std::int64_t>(0, 当前总功德 + 变化);
+    当前总功德 = std::max<std::int64_t>(0, 饱和加(当前总功德, 变化));
 }

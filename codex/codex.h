@@ -92,6 +92,8 @@ class L图鉴类 {
     static 字典 新装备条目(std::int64_t 时间 = 0);
     static 字典 新怪物条目(std::int64_t 时间 = 0);
     static 字典 新等级条目(std::int64_t 时间 = 0);
+    // a + b held inside the 64-bit range: counters read from a damaged save never wrap.
+    static std::int64_t 饱和加(std::int64_t a, std::int64_t b);
 
   private:
     std::filesystem::path _目录(const std::string& 相对) const;

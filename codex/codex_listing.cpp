@@ -301,7 +301,7 @@ std::string L图鉴类::_图标(const std::string& 分类, const std::string& �
         for (auto& [名, 条目] : 数据->items()) {
             ++总数;
             if (条目已解锁(分类, 条目)) ++已解锁;
-            功德 += 取整数(条目, 分类 == "装备" ? "条目总功德" : "累计功德");
+            功德 = 饱和加(功德, 取整数(条目, 分类 == "装备" ? "条目总功德" : "累计功德"));
         }
     const double 百分比 = 总数 > 0 ? static_cast<double>(已解锁) / static_cast<double>(总数) * 100.0 : 0.0;
     return 字典{

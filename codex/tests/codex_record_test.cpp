@@ -1,6 +1,8 @@
 // The save record 图鉴数据 and the load: the round trip through the save service, old saves, the
-// recomputation, the snapshot and the faults around the merging load.
+// recomputation, the snapshot and the faults around the merging load, damaged counters included.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "character/hooks.h"
 #include "codex/tests/codex_fixture.h"
@@ -130,5 +132,25 @@ TEST_F(图鉴存档测试, 读档同步形象与伙伴且从不公告负功德) 
     伙伴等级["九尾狐仙"] = 2;
     L图鉴挂钩.仙缘变更();
     EXPECT_EQ(L图鉴.当前总功德, 4 + 2 + 30 + 5 + 10);
+    for (auto v : 功德公告) EXPECT_GE(v, 0);
+}
+
+TEST_F(图鉴存档测试, 损坏存档的极大计数不回绕) {
+    constexpr auto 大 = std::numeric_limits<std::int64_t>::max();
+    const 字典 记录 = {
+        {"装备图鉴", {{"青铜剑", {{"获得总次数", 大}, {"条目总功德", 大}, {"品质获得次数", {{"2", 大}}}}}}},
+        {"怪物图鉴", {{"兔女王", {{"击杀总数", 大}}}}},
+        {"仙缘图鉴", {{"甲", {{"当前等级", 大}}}, {"乙", {{"当前等级", 大}}}}},
+    };
+    L图鉴.从存档恢复(记录);
+    EXPECT_EQ(L图鉴.当前总功德, 大);
+    L图鉴.处理装备获得(装备("青铜剑", 2));
+    L图鉴.记录怪物击杀("兔女王");
+    EXPECT_EQ(L图鉴.装备图鉴数据["青铜剑"]["获得总次数"], 大);
+    EXPECT_EQ(L图鉴.装备图鉴数据["青铜剑"]["品质获得次数"]["2"], 大);
+    EXPECT_EQ(L图鉴.怪物图鉴数据["兔女王"]["击杀总数"], 大);
+    EXPECT_EQ(L图鉴.当前总功德, 大);
+    EXPECT_EQ(L图鉴.获取当前功德里程碑等级(), 8);
+    EXPECT_EQ(L图鉴.获取分类统计("仙缘")["该分类功德"], 大);
     for (auto v : 功德公告) EXPECT_GE(v, 0);
 }
