@@ -83,6 +83,7 @@ QWidget* 创建图鉴格子视图(图鉴格子& 格子, QWidget* 父控件) {
     auto* 名称 = new QLabel(框);
     名称->setObjectName("名称");
     名称->setAlignment(Qt::AlignCenter);
+    名称->setTextFormat(Qt::PlainText);  // entry names come from data files and saves
     名称->setGeometry(4, 74, 宽 - 8, 20);
     auto* 主 = 进度条(框, "主进度条", 98);
     auto* 副 = 进度条(框, "副进度条", 108);

@@ -101,6 +101,7 @@ TEST_F(图鉴视图测试, 格子的进度条遮罩悬停与点击) {
     auto* 格视图 = 视图注册表::视图(格);
     ASSERT_NE(格视图, nullptr);
     EXPECT_EQ(格视图->findChild<QLabel*>("名称")->text(), "玄兔棍");
+    EXPECT_EQ(格视图->findChild<QLabel*>("名称")->textFormat(), Qt::PlainText);
     EXPECT_EQ(格视图->findChild<QProgressBar*>("主进度条")->value(), 20);
     EXPECT_EQ(格视图->findChild<QProgressBar*>("副进度条")->value(), 100);
     EXPECT_TRUE(
