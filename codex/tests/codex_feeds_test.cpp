@@ -91,8 +91,10 @@ TEST_F(图鉴战斗测试, 野外胜利记录每个敌人) {
     std::int64_t 击杀 = 0;
     for (auto& [名, 次数] : 期望) {
         EXPECT_EQ(L图鉴.怪物图鉴数据[名]["击杀总数"], 次数) << 名;
+        EXPECT_EQ(L图鉴.怪物图鉴数据[名]["累计功德"], 1) << 名;  // one first kill per name
         击杀 += 次数;
     }
     EXPECT_EQ(击杀, 3);
-    EXPECT_EQ(L图鉴.当前总功德, static_cast<std::int64_t>(期望.size()));  // one first kill per name
+    // The victory's drops may add equipment merit of their own on top.
+    EXPECT_GE(L图鉴.当前总功德, static_cast<std::int64_t>(期望.size()));
 }
