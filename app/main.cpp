@@ -1,7 +1,9 @@
-// Program entry: every service started with the Qt audio backend, the game window attached to the
-// view registry, the title screen, the frame driver; quitting saves a running game first.
+// Program entry: one game per user folder, every service started with the Qt audio backend, the
+// game window attached to the view registry, the title screen, the frame driver; quitting saves a
+// running game first.
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 
 #include "core/audio.h"
 #include "core/main_scene.h"
@@ -11,6 +13,9 @@
 #include "core/ui/shell_assembly.h"
 #include "core/ui/shell_views.h"
 #include "engine/clock.h"
+#include "engine/instance_lock.h"
+#include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/qt/frame_driver.h"
 #include "engine/qt/view_registry.h"
 #include "engine/random.h"
@@ -19,6 +24,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("quorvel");
+    // Held until the program ends; taken before anything is written, so a second start on the same
+    // folder leaves every file as the running game has it.
+    用户目录锁 目录锁(路径::用户数据目录());
+    if (!目录锁.已持有()) {
+        日志::错误("[quorvel] ❌ " + 目录锁.说明());
+        QMessageBox::critical(nullptr, "quorvel", QString::fromStdString(目录锁.说明()));
+        return 1;
+    }
     QFont 字体 = QApplication::font();
     字体.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", 字体.family()});
     QApplication::setFont(字体);

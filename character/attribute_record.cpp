@@ -17,23 +17,24 @@
 }
 
 void L属性类::恢复属性数据(const 字典& 数据) {
-    if (记录::有键(数据, "等级")) {
-        auto 存档等级 = 记录::取整数(数据, "等级", 1);
-        等级 = static_cast<int>(std::clamp<std::int64_t>(存档等级, 1, 满级等级));
-        if (等级 != 存档等级)
+    if (auto 新等级 = 存档值规则::等级(数据)) {
+        等级 = *新等级;
+        if (auto 存档等级 = 记录::取整数(数据, "等级", 1); 存档等级 != 等级)
             日志::警告(格式("[L属性] ⚠️ 存档等级异常: %d，已修正为 %d", 存档等级, 等级));
     }
-    if (记录::有键(数据, "当前修为"))
-        当前修为 = 记录::取整数(数据, "当前修为");
-    else if (记录::有键(数据, "当前经验"))
-        当前修为 = 记录::取整数(数据, "当前经验");
+    // Cultivation and currencies are added to all game long: held where adding cannot overflow.
+    if (auto* v = 记录::找(数据, "当前修为"))
+        当前修为 = 记录::转计数(*v);
+    else if (auto* v = 记录::找(数据, "当前经验"))
+        当前修为 = 记录::转计数(*v);
 
     for (auto* 名 : 货币名称列表) {
-        const std::string 掩码键 = std::string("_") + 名;
-        if (auto* v = 记录::找(数据, 掩码键); v && 记录::是数字(*v))
-            写入货币(名, 防作弊工具::xor_decode(记录::转整数(*v)));
-        else if (auto* p = 记录::找(数据, 名); p && 记录::是数字(*p))
-            写入货币(名, 记录::转整数(*p));
+        auto 存档值 = 存档值规则::原始货币(数据, 名);
+        if (!存档值) continue;
+        const auto 值 = 记录::夹取计数(*存档值);
+        if (值 != *存档值)
+            日志::警告(格式("[L属性] ⚠️ 存档%s异常: %d，已修正为 %d", 名, *存档值, 值));
+        写入货币(名, 值);
     }
 
     // Compared as saved, before any narrowing: a damaged value must not wrap into another number.

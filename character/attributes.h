@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save_values.h"
 #include "engine/record.h"
 #include "engine/signal.h"
 
@@ -18,7 +19,7 @@ class 计时器;
 
 class L属性类 {
   public:
-    static constexpr int 满级等级 = 140;
+    static constexpr int 满级等级 = 存档值规则::满级等级;
     static const std::array<const char*, 14> 境界名称列表;
     static const std::array<const char*, 10> 层数名称列表;
     // The currencies by name, in the order of the save record.

@@ -5,8 +5,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/save_values.h"
 #include "core/toast.h"
-#include "core/value_guard.h"
 #include "engine/clock.h"
 #include "engine/encrypted_file.h"
 #include "engine/log.h"
@@ -127,16 +127,13 @@ bool L存档类::_保留无法读取的存档() {
         _旧存档待保留 = false;
         return true;
     }
-    auto 基名 = 路径::转UTF8(源) + ".damaged-" + _文件名时间();
-    auto 目标 = 基名;
-    for (int i = 1; 路径::文件存在(路径::从UTF8(目标)); ++i) 目标 = 格式("%s-%d", 基名, i);
     std::error_code ec;
-    fs::rename(源, 路径::从UTF8(目标), ec);
-    if (ec) {
+    auto 目标 = 路径::移到一旁(源, ec);
+    if (!目标) {
         日志::错误(格式("[L存档] ❌ 无法保留无法读取的存档: %s", ec.message()));
         return false;
     }
-    日志::警告(格式("[L存档] ⚠️ 无法读取的存档已保留为: %s", 目标));
+    日志::警告(格式("[L存档] ⚠️ 无法读取的存档已保留为: %s", 路径::转UTF8(*目标)));
     _旧存档待保留 = false;
     return true;
 }
@@ -168,7 +165,7 @@ void L存档类::新建游戏() {
     存档唯一ID = _新存档ID();
     抽奖次数 = 0;
     翻牌次数 = 0;
-    _玩家形象路径 = "resources/js/hz/花果之星.png";
+    _玩家形象路径 = 存档值规则::默认玩家形象;
     _挑战进度数据 = 空字典();
     _挑战进度已交接 = false;
     _翻牌进度缓存 = 空字典();
@@ -201,13 +198,12 @@ void L存档类::退出前保存() {
         日志::警告("[L存档] 存档数据为空");
         return 空字典();
     }
+    // Read by the load's rules: the title screen shows what a load would give.
     const 字典 属性 = 记录::取字典(数据, "角色属性");
-    std::int64_t 金币 = 记录::有键(属性, "_金币") ? 防作弊工具::xor_decode(记录::取整数(属性, "_金币"))
-                                                  : 记录::取整数(属性, "金币", 0);
     字典 信息 = {{"版本", 记录::取文本(数据, "版本", "未知")},
                  {"保存时间", 记录::取文本(数据, "保存时间", "未知")},
-                 {"等级", 记录::取整数(属性, "等级", 0)},
-                 {"金币", 金币}};
+                 {"等级", 存档值规则::等级(属性).value_or(0)},
+                 {"金币", 存档值规则::货币(属性, "金币").value_or(0)}};
     const 字典 进度 = 记录::取字典(数据, "游戏进度");
     if (auto* 挑战 = 记录::找(进度, "挑战进度")) 信息["挑战进度"] = *挑战;
     return 信息;

@@ -110,6 +110,7 @@ class L存档类 {
     static std::string _新存档ID();
     static std::string _文件名时间();  // local date-time with "-" for ":", safe in file names
     字典 _收集进度数据();
+    void _恢复玩家形象(const 字典& 值);
     字典 _收集翻牌进度();
     bool _保留无法读取的存档();
     bool _打开存档(const std::filesystem::path& 路径, 字典& 数据);

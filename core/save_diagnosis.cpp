@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save.h"
+#include "core/save_values.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -16,7 +17,7 @@
     } else if (字典 数据 = _尝试加载存档(主路径); !数据.empty()) {
         结果["主存档状态"] = "✅ 正常";
         结果["详细信息"] = 格式("保存时间: %s, 等级: %s", 记录::取文本(数据, "保存时间", "未知"),
-                                std::to_string(记录::取整数(记录::取字典(数据, "角色属性"), "等级", 0)));
+                                std::to_string(存档值规则::等级(记录::取字典(数据, "角色属性")).value_or(0)));
         结果["建议操作"] = "存档正常，无需操作";
     } else {
         结果["主存档状态"] = "❌ 损坏（无法解密或数据异常）";

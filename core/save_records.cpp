@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/save.h"
+#include "core/save_values.h"
 #include "core/save_windows.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -120,15 +121,18 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
             if (键 == "翻牌次数") 翻牌次数 = 0;
             continue;
         }
-        if (键 == "抽奖次数") {
-            抽奖次数 = 记录::转整数(*v);
-        } else if (键 == "翻牌次数") {
-            翻牌次数 = 记录::转整数(*v);
+        if (键 == "抽奖次数" || 键 == "翻牌次数") {
+            // Each draw adds one: a damaged count is held where that cannot overflow.
+            const auto 次数 = 记录::转计数(*v);
+            if (!v->is_number_integer() || 次数 != v->get<std::int64_t>())
+                日志::警告(格式("[L存档] ⚠️ 存档%s异常: %s，已修正为 %d", 键,
+                                记录::日志文本(*v), 次数));
+            (键 == "抽奖次数" ? 抽奖次数 : 翻牌次数) = 次数;
         } else if (键 == "游戏进度") {
             _挑战进度数据 = v->is_object() ? *v : 空字典();
             _挑战进度已交接 = false;
         } else if (键 == "玩家形象") {
-            _玩家形象路径 = 记录::转文本(*v, _玩家形象路径);
+            _恢复玩家形象(*v);
         } else if (键 == "翻牌进度") {
             _翻牌进度缓存 = v->is_object() ? *v : 空字典();
         } else if (auto it = _插件.find(键); it != _插件.end() && it->second.恢复) {
@@ -141,6 +145,17 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
         }
     }
     for (auto& 步骤 : _读档后步骤) 步骤();
+}
+
+void L存档类::_恢复玩家形象(const 字典& 值) {
+    const std::string 形象 = 记录::转文本(值, _玩家形象路径);
+    if (存档值规则::是玩家形象路径(形象)) {
+        _玩家形象路径 = 形象;
+        return;
+    }
+    日志::警告(
+        格式("[L存档] ⚠️ 存档玩家形象无效: %s，已使用默认形象", 记录::日志文本(值)));
+    _玩家形象路径 = 存档值规则::默认玩家形象;
 }
 
 字典 L存档类::_收集进度数据() {

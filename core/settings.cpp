@@ -73,8 +73,15 @@ void L配置类::启动() {
 
 void L配置类::加载配置() {
     _数据 = 默认配置();
+    _旧文件待保留 = false;
     auto 路径 = 文件路径();
     if (!路径::文件存在(路径)) return;
+    std::error_code ec;
+    if (auto 大小 = std::filesystem::file_size(路径, ec); !ec && 大小 > 最大文件字节) {
+        日志::警告(格式("配置文件过大（%d 字节），按损坏处理，使用默认配置", 大小));
+        _旧文件待保留 = true;
+        return;
+    }
     auto 文本 = 路径::读取文件(路径);
     if (!文本) {
         日志::警告(格式("无法读取配置文件: %s", 路径::转UTF8(路径)));
@@ -83,18 +90,41 @@ void L配置类::加载配置() {
     auto j = 记录::解析JSON(*文本);
     if (j.is_discarded()) {
         日志::警告("配置文件解析失败，使用默认配置");
+        _旧文件待保留 = true;
         return;
     }
-    if (!j.is_object()) return;
+    if (!j.is_object()) {
+        日志::警告("配置文件不是JSON对象，使用默认配置");
+        _旧文件待保留 = true;
+        return;
+    }
     for (auto& [k, v] : j.items()) _数据[k] = v;
     const 字典 默认 = 默认配置();
     for (auto& [k, v] : 默认.items()) _数据[k] = 校验(k, _数据[k]);
 }
 
+bool L配置类::_保留无法使用的文件() {
+    auto 路径 = 文件路径();
+    if (!路径::文件存在(路径)) return true;
+    std::error_code ec;
+    auto 目标 = 路径::移到一旁(路径, ec);
+    if (!目标) {
+        日志::警告(格式("无法保留无法使用的配置文件: %s", ec.message()));
+        return false;
+    }
+    日志::警告(格式("无法使用的配置文件已保留为: %s", 路径::转UTF8(*目标)));
+    return true;
+}
+
 void L配置类::保存配置() {
     if (!_脏标记) return;
     auto 路径 = 文件路径();
-    auto 文本 = _数据.dump(1, '\t');
+    if (_旧文件待保留) {
+        if (!_保留无法使用的文件()) return;
+        _旧文件待保留 = false;
+    }
+    // Texts handed in by other parts may hold bytes that are not UTF-8: replaced, never thrown on.
+    auto 文本 = _数据.dump(1, '\t', false, 字典::error_handler_t::replace);
     if (路径::原子写入(路径, 文本) != 0) {
         日志::警告(格式("无法写入配置文件: %s", 路径::转UTF8(路径)));
         return;

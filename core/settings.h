@@ -11,9 +11,15 @@
 
 class L配置类 {
   public:
+    // No real settings file comes near this; a larger one is treated as damaged.
+    static constexpr std::uintmax_t 最大文件字节 = 1024 * 1024;
+
     字典 _数据 = 默认配置();
     bool _脏标记 = false;
     bool _显示模式已应用 = false;
+    // The file on disk could not be used (too large, broken, too deeply nested, not an object):
+    // it is moved aside before the first write replaces it.
+    bool _旧文件待保留 = false;
 
     // The front end installs this to switch the window (0 windowed 1600x900 centred, 1 exclusive
     // full screen, 2 full screen); headless runs leave it empty.
@@ -33,6 +39,9 @@ class L配置类 {
     static 字典 默认配置();
     static std::filesystem::path 文件路径();
     static 字典 校验(const std::string& key, const 字典& 值);
+
+  private:
+    bool _保留无法使用的文件();
 };
 
 extern L配置类 L配置;

@@ -82,14 +82,9 @@ bool 加密键值文件::解密(const std::string& 字节, const std::string& �
     sodium_memzero(密钥, sizeof 密钥);
     if (rc != 0) return false;
     明文.resize(明文长);
-    // Authentic bytes can still be hostile (a save edited with the password): the parser throws
-    // on some malformed sizes even when asked not to.
-    字典 v;
-    try {
-        v = 字典::from_cbor(明文, true, false);
-    } catch (const 字典::exception&) {
-        return false;
-    }
+    // Authentic bytes can still be hostile (a save edited with the password): the reader refuses
+    // malformed and too deeply nested contents.
+    字典 v = 记录::解析CBOR(明文);
     if (v.is_discarded() || !v.is_object()) return false;
     输出 = std::move(v);
     return true;

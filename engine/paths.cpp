@@ -2,12 +2,16 @@
 #include "engine/paths.h"
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "engine/clock.h"
 
 namespace fs = std::filesystem;
 
@@ -79,10 +83,31 @@ bool 文件存在(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+namespace {
+// Creates "<target>.<16 random hex digits>.tmp" beside the target: never an existing file, never
+// through a link. The descriptor, or -1 with errno set.
+int 创建临时文件(const fs::path& 目标, fs::path& 临时) {
+    if (sodium_init() < 0) {
+        errno = EIO;
+        return -1;
+    }
+    for (int 次 = 0; 次 < 16; ++次) {
+        unsigned char 随机[8];
+        randombytes_buf(随机, sizeof 随机);
+        char 十六进制[2 * sizeof 随机 + 1];
+        sodium_bin2hex(十六进制, sizeof 十六进制, 随机, sizeof 随机);
+        临时 = 目标;
+        临时 += std::string(".") + 十六进制 + ".tmp";
+        int fd = ::open(临时.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+}  // namespace
+
 int 原子写入(const fs::path& p, const std::string& 内容) {
-    fs::path 临时 = p;
-    临时 += ".tmp";
-    int fd = ::open(临时.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fs::path 临时;
+    int fd = 创建临时文件(p, 临时);
     if (fd < 0) return errno ? errno : EIO;
     const char* data = 内容.data();
     std::size_t left = 内容.size();
@@ -118,6 +143,19 @@ int 原子写入(const fs::path& p, const std::string& 内容) {
         ::close(dfd);
     }
     return 0;
+}
+
+std::optional<fs::path> 移到一旁(const fs::path& p, std::error_code& 错误) {
+    auto 时间 = 时钟::本地时间文本();
+    std::replace(时间.begin(), 时间.end(), ':', '-');  // ':' is not allowed in every file system
+    const auto 基名 = 转UTF8(p) + ".damaged-" + 时间;
+    auto 目标 = 基名;
+    std::error_code 忽略;
+    for (int i = 1; fs::exists(fs::symlink_status(从UTF8(目标), 忽略)); ++i)
+        目标 = 基名 + "-" + std::to_string(i);
+    fs::rename(p, 从UTF8(目标), 错误);
+    if (错误) return std::nullopt;
+    return 从UTF8(目标);
 }
 
 }  // namespace 路径

@@ -22,6 +22,12 @@ std::string 转UTF8(const std::filesystem::path& p);
 std::optional<std::string> 读取文件(const std::filesystem::path& p);
 bool 文件存在(const std::filesystem::path& p);
 // Writes through a temporary file in the same folder, flushed to disk, then renamed over the target.
+// The temporary has a fresh random name and is created exclusively, so a link planted beside the
+// target is never followed and two writers never share one; it is removed on every failure.
 // Returns 0 on success, else the errno of the failing step.
 int 原子写入(const std::filesystem::path& p, const std::string& 内容);
+// Moves a file that cannot be used out of the way, to "<name>.damaged-<local date-time>" (with "-1",
+// "-2", ... when that is taken), so that the next write does not replace it. The new path, or
+// nullopt with the error in 错误 when it could not be moved.
+std::optional<std::filesystem::path> 移到一旁(const std::filesystem::path& p, std::error_code& 错误);
 }  // namespace 路径

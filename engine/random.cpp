@@ -42,5 +42,6 @@ std::int64_t 随机数生成器::随机整数(std::int64_t a, std::int64_t b) {
 }
 
 double 随机数生成器::随机范围(double a, double b) {
+    if (a > b) std::swap(a, b);  // as the whole-number draw: the bounds in either order
     return a + (b - a) * 随机浮点();
 }

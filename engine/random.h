@@ -15,7 +15,7 @@ class 随机数生成器 {
     std::uint32_t 下一个32位();
     double 随机浮点();                                      // uniform in [0, 1)
     std::int64_t 随机整数(std::int64_t a, std::int64_t b);  // both bounds included, in any order
-    double 随机范围(double a, double b);                    // uniform between a and b
+    double 随机范围(double a, double b);                    // uniform between a and b, in any order
 
     template <class T>
     void 打乱(std::vector<T>& v) {

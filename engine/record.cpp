@@ -1,6 +1,7 @@
 // Record readers that fall back to the default instead of throwing.
 #include "engine/record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -97,8 +98,96 @@ bool 取布尔(const 字典& d, std::string_view 键, bool 默认值) {
     return v;
 }
 
+std::int64_t 夹取计数(std::int64_t 值) {
+    return std::clamp<std::int64_t>(值, 0, 计数上限);
+}
+
+std::int64_t 转计数(const 字典& v, std::int64_t 默认值) {
+    return 夹取计数(转整数(v, 默认值));
+}
+
+std::string 日志文本(const 字典& v, std::size_t 最长字节) {
+    auto 文本 = v.dump(-1, ' ', false, 字典::error_handler_t::replace);
+    if (文本.size() <= 最长字节) return 文本;
+    std::size_t 长 = 最长字节;
+    while (长 > 0 && (static_cast<unsigned char>(文本[长]) & 0xC0) == 0x80) --长;  // not inside a character
+    return 文本.substr(0, 长) + "…";
+}
+
+namespace {
+// Builds the value as nlohmann's own parser does and stops at the first container that would go
+// deeper than the limit. Both parsers ask for a container's start before reading what is inside,
+// so the CBOR reader's recursion never goes past the limit either.
+class 限深构建器 {
+  public:
+    using 基础 = nlohmann::detail::json_sax_dom_parser<字典>;
+    using number_integer_t = 字典::number_integer_t;
+    using number_unsigned_t = 字典::number_unsigned_t;
+    using number_float_t = 字典::number_float_t;
+    using string_t = 字典::string_t;
+    using binary_t = 字典::binary_t;
+
+    explicit 限深构建器(字典& 结果) : _构建(结果, false) {}
+
+    bool null() { return _构建.null(); }
+    bool boolean(bool v) { return _构建.boolean(v); }
+    bool number_integer(number_integer_t v) { return _构建.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return _构建.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return _构建.number_float(v, s); }
+    bool string(string_t& v) { return _构建.string(v); }
+    bool binary(binary_t& v) { return _构建.binary(v); }
+    bool key(string_t& v) { return _构建.key(v); }
+    bool start_object(std::size_t n) { return 进入() && _构建.start_object(n); }
+    bool start_array(std::size_t n) { return 进入() && _构建.start_array(n); }
+    bool end_object() { return 离开() && _构建.end_object(); }
+    bool end_array() { return 离开() && _构建.end_array(); }
+    template <class 异常>
+    bool parse_error(std::size_t 位置, const std::string& 记号, const 异常& e) {
+        return _构建.parse_error(位置, 记号, e);
+    }
+    bool 失败() const { return _过深 || _构建.is_errored(); }
+
+  private:
+    bool 进入() {
+        if (_深度 >= 最大嵌套深度) {
+            _过深 = true;
+            return false;
+        }
+        ++_深度;
+        return true;
+    }
+    bool 离开() {
+        --_深度;
+        return true;
+    }
+
+    基础 _构建;
+    std::size_t _深度 = 0;
+    bool _过深 = false;
+};
+
+template <class 输入>
+字典 限深解析(输入&& 数据, 字典::input_format_t 格式) {
+    字典 结果;
+    限深构建器 构建器(结果);
+    bool ok = false;
+    // Exceptions stay here: the CBOR reader throws on some malformed sizes even when asked not to.
+    try {
+        ok = 字典::sax_parse(std::forward<输入>(数据), &构建器, 格式, true);
+    } catch (const 字典::exception&) {
+        ok = false;
+    }
+    if (!ok || 构建器.失败()) return 字典(字典::value_t::discarded);
+    return 结果;
+}
+}  // namespace
+
 字典 解析JSON(std::string_view 文本) {
-    return 字典::parse(文本, nullptr, false);
+    return 限深解析(文本, 字典::input_format_t::json);
+}
+
+字典 解析CBOR(const std::vector<std::uint8_t>& 字节) {
+    return 限深解析(字节, 字典::input_format_t::cbor);
 }
 
 }  // namespace 记录

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using 字典 = nlohmann::ordered_json;
 using 数组 = nlohmann::ordered_json;
@@ -36,8 +37,25 @@ bool 有键(const 字典& d, std::string_view 键);
 const 字典* 找(const 字典& d, std::string_view 键);  // nullptr when absent
 字典* 找(字典& d, std::string_view 键);
 
+// Counters and amounts read from outside (draw counts, currencies, cultivation) are held to
+// 0 ... 计数上限: adding to one cannot overflow, and a real number still holds it exactly.
+inline constexpr std::int64_t 计数上限 = (std::int64_t{1} << 53) - 1;
+std::int64_t 夹取计数(std::int64_t 值);
+std::int64_t 转计数(const 字典& v, std::int64_t 默认值 = 0);
+
+// A value as JSON text for a log line: never throws (bytes that are not UTF-8 are replaced) and
+// stops after 最长字节 bytes with "…", so that a hostile value cannot flood the log.
+std::string 日志文本(const 字典& v, std::size_t 最长字节 = 200);
+
 // A float with no fraction becomes an int (as the settings store numbers); other values unchanged.
 字典 整化(const 字典& v);
-// Reads a JSON text; a discarded value (is_discarded) when it is not valid JSON.
+
+// No file of the game nests this deep. Every reader of outside data (settings, saves, resource,
+// quest and shop files) goes through the two parsers below, which refuse anything deeper without
+// recursing, so that a hostile file cannot exhaust the stack in the parser or in later copies.
+inline constexpr std::size_t 最大嵌套深度 = 256;
+// Reads a JSON text; a discarded value (is_discarded) when it is not valid JSON or nests too deep.
 字典 解析JSON(std::string_view 文本);
+// Reads CBOR bytes (the encrypted file's sections) by the same rules.
+字典 解析CBOR(const std::vector<std::uint8_t>& 字节);
 }  // namespace 记录

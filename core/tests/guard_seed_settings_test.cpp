@@ -38,6 +38,15 @@ TEST(确定性随机测试, 种子表) {
         EXPECT_LE(v, 5);
     }
     EXPECT_GE(确定性随机数生成器::创建种子("x", INT64_MAX), 0);
+    // Reversed bounds give the same draw, as for whole numbers.
+    for (int k = 0; k < 20; ++k) {
+        const double v = 确定性随机数生成器::RandfRange("seed", k, 2.5, -1.0);
+        EXPECT_EQ(v, 确定性随机数生成器::RandfRange("seed", k, -1.0, 2.5));
+        EXPECT_GE(v, -1.0);
+        EXPECT_LE(v, 2.5);
+        EXPECT_EQ(确定性随机数生成器::RandiRange("seed", k, 9, 2),
+                  确定性随机数生成器::RandiRange("seed", k, 2, 9));
+    }
 }
 
 class 配置测试 : public 世界测试 {
@@ -104,14 +113,14 @@ TEST_F(配置测试, 显示模式在启动帧结束后应用一次) {
 }
 
 TEST_F(配置测试, 写不出时警告并保留脏标记) {
-    // The temporary file's place is taken by a folder, so the write cannot happen.
-    auto 临时 = 路径::从UTF8(路径::转UTF8(L配置类::文件路径()) + ".tmp");
-    std::filesystem::create_directories(临时);
-    L配置.设值("bgm音量", 0.5);
+    {
+        文件大小限额 满(0);  // a full disk
+        L配置.设值("bgm音量", 0.5);
+    }
     EXPECT_TRUE(L配置._脏标记);
     EXPECT_TRUE(日志::含有("无法写入配置文件: " + 路径::转UTF8(L配置类::文件路径())));
     EXPECT_FALSE(路径::文件存在(L配置类::文件路径()));
-    std::filesystem::remove(临时);
+    EXPECT_TRUE(残留临时文件(L配置类::文件路径().parent_path()).empty());
     L配置.保存配置();
     EXPECT_FALSE(L配置._脏标记);
     L配置.加载配置();

@@ -72,7 +72,11 @@ TEST_F(存档测试, 保存中途被杀死后存档完好) {
         ASSERT_FALSE(数据.empty()) << "after kill " << 次;
         const std::int64_t 新轮次 = 检查一致(数据);
         ASSERT_GE(新轮次, 起点);
-        if (路径::文件存在(路径::转UTF8(L存档类::存档路径()) + ".tmp")) ++中途;
+        // A kill during a write leaves that write's temporary behind; the next start ignores it.
+        if (auto 残留 = 残留临时文件(用户目录路径); !残留.empty()) {
+            ++中途;
+            for (auto& p : 残留) std::filesystem::remove(p);
+        }
         轮次 = 新轮次;
     }
     // The kills really did land during writes.

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scene_tree.h"
+#include "engine/testing/hostile_data.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +133,9 @@ TEST_F(存档测试, 完整往返保留每种值) {
 }
 
 TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另存) {
+    auto 写明文 = [](const fs::path& p, const std::vector<std::uint8_t>& 明文) {
+        写字节(p, 加密键值文件::加密明文(明文, L存档类::_存档密码()));
+    };
     struct 例 {
         const char* 名;
         std::function<void(const fs::path&)> 制作;
@@ -153,6 +157,7 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
              写字节(p, 读字节(p).substr(0, 30));
          }},
         {"不是存档", [&](const fs::path& p) { 写字节(p, "{\"data\": {}}"); }},
+        {"超大文件", [&](const fs::path& p) { 写字节(p, std::string(8 * 1024 * 1024, 'x')); }},
         // Authentic but hostile contents: a map that claims an impossible size, and a bare array.
         {"认证但畸形",
          [&](const fs::path& p) {
@@ -162,6 +167,17 @@ TEST_F(存档测试, 无法读取的存档开新游戏且在首次写入前另�
         {"认证但不是字典",
          [&](const fs::path& p) {
              写字节(p, 加密键值文件::加密明文(字典::to_cbor(数组{1, 2}), L存档类::_存档密码()));
+         }},
+        // Nested far deeper than any save, at the top and under a record's key.
+        {"顶层深层对象", [&](const fs::path& p) { 写明文(p, 嵌套CBOR(20000, true)); }},
+        {"顶层深层数组", [&](const fs::path& p) { 写明文(p, 嵌套CBOR(20000, false)); }},
+        {"键下深层对象",
+         [&](const fs::path& p) {
+             写明文(p, CBOR单键对象("data", CBOR单键对象("背包数据", 嵌套CBOR(20000, true))));
+         }},
+        {"键下深层数组",
+         [&](const fs::path& p) {
+             写明文(p, CBOR单键对象("data", CBOR单键对象("背包数据", 嵌套CBOR(20000, false))));
          }},
     };
     for (auto& [名, 制作] : 例表) {
@@ -332,16 +348,18 @@ TEST_F(存档测试, 写入失败与收集失败保留旧存档) {
     std::vector<std::string> 失败;
     auto c = L存档.存档失败.连接到([&](std::string m) { 失败.push_back(m); });
 
-    // The temporary file cannot be created: a folder stands in its place.
-    fs::create_directory(路径::转UTF8(L存档类::存档路径()) + ".tmp");
-    EXPECT_FALSE(L存档.保存游戏());
+    // The disk is full: nothing can be written.
+    {
+        文件大小限额 满(0);
+        EXPECT_FALSE(L存档.保存游戏());
+    }
     ASSERT_EQ(失败.size(), 1u);
-    EXPECT_EQ(失败[0], 格式("存档加密保存失败: %d", EISDIR));
+    EXPECT_EQ(失败[0], 格式("存档加密保存失败: %d", EFBIG));
     EXPECT_TRUE(日志::含有("[L存档] ❌ 存档加密保存失败: "));
     EXPECT_FALSE(L存档._正在保存);
     EXPECT_EQ(读字节(L存档类::存档路径()), 旧字节);
     EXPECT_EQ(存档提示数(), 1);  // only the first, successful save shows one
-    fs::remove(路径::转UTF8(L存档类::存档路径()) + ".tmp");
+    EXPECT_TRUE(残留临时文件(用户目录路径).empty());
 
     L存档.注册存档记录(
         "背包数据", []() -> 字典 { throw std::runtime_error("坏记录"); }, [](const 字典&) {});
@@ -385,7 +403,7 @@ TEST_F(存档测试, 退出前保存) {
     L存档.退出前保存();
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 12);
 
-    fs::create_directory(路径::转UTF8(L存档类::存档路径()) + ".tmp");
+    文件大小限额 满(0);
     L存档.退出前保存();  // logged, and the quit goes on
     EXPECT_TRUE(日志::含有("退出前保存失败"));
 }

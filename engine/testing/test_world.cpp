@@ -30,6 +30,27 @@ namespace fs = std::filesystem;
     fs::remove_all(_路径, ec);
 }
 
+文件大小限额::文件大小限额(rlim_t 字节) {
+    ::getrlimit(RLIMIT_FSIZE, &_旧限);
+    _旧信号 = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit 限 = _旧限;
+    限.rlim_cur = 字节;
+    ::setrlimit(RLIMIT_FSIZE, &限);
+}
+
+文件大小限额::~文件大小限额() {
+    ::setrlimit(RLIMIT_FSIZE, &_旧限);
+    std::signal(SIGXFSZ, _旧信号);
+}
+
+std::vector<fs::path> 残留临时文件(const fs::path& 目录) {
+    std::vector<fs::path> 结果;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(目录, ec))
+        if (e.path().extension() == ".tmp") 结果.push_back(e.path());
+    return 结果;
+}
+
 void 引擎测试::SetUp() {
     用户目录 = std::make_unique<临时目录>();
     // One level down, so that folders kept beside the user folder (the backups) stay inside too.

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/clock.h"
 
@@ -19,6 +24,21 @@ class 临时目录 {
   private:
     std::filesystem::path _路径;
 };
+
+// While it lives, no file of this process grows past the given size: writes fail with EFBIG (the
+// signal is ignored) as they would on a full disk.
+class 文件大小限额 {
+  public:
+    explicit 文件大小限额(rlim_t 字节);
+    ~文件大小限额();
+
+  private:
+    rlimit _旧限{};
+    void (*_旧信号)(int) = nullptr;
+};
+
+// The atomic write's temporaries ("<name>.<random>.tmp") left in a folder.
+std::vector<std::filesystem::path> 残留临时文件(const std::filesystem::path& 目录);
 
 class 引擎测试 : public ::testing::Test {
   protected:

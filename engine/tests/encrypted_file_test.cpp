@@ -1,9 +1,6 @@
 // The encrypted key-value file: kinds survive, damage of any sort reads as unreadable.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 
 #include "engine/encrypted_file.h"
@@ -70,34 +67,31 @@ TEST_F(加密文件测试, 错误密码截断与翻转字节都无法读取) {
 
 TEST_F(加密文件测试, 中断的写入保留先前的文件) {
     ASSERT_EQ(样本().保存(文件(), 密码), 0);
+    const auto 目录 = 文件().parent_path();
     // A crash between writing the temporary file and the rename leaves a stray temporary only.
-    std::ofstream(路径::转UTF8(文件()) + ".tmp") << "half written";
+    std::ofstream(路径::转UTF8(文件()) + ".0123456789abcdef.tmp") << "half written";
     加密键值文件 r;
     ASSERT_TRUE(r.加载(文件(), 密码));
     EXPECT_EQ(r.取值("data", "整"), 42);
+    std::filesystem::remove(路径::转UTF8(文件()) + ".0123456789abcdef.tmp");
     // A write cut off part way (the file size limit stands in for a full disk): an error code, the
     // previous file still whole and no temporary left behind.
     {
         加密键值文件 大 = 样本();
         大.设值("data", "整", 7);
         大.设值("data", "填充", std::string(100000, 'x'));
-        rlimit 旧限{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &旧限), 0);
-        auto 旧信号 = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit 限 = 旧限;
-        限.rlim_cur = 4096;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &限), 0);
-        int rc = 大.保存(文件(), 密码);
-        ::setrlimit(RLIMIT_FSIZE, &旧限);
-        std::signal(SIGXFSZ, 旧信号);
-        EXPECT_NE(rc, 0);
+        int rc = 0;
+        {
+            文件大小限额 限(4096);
+            rc = 大.保存(文件(), 密码);
+        }
+        EXPECT_EQ(rc, EFBIG);
         ASSERT_TRUE(r.加载(文件(), 密码));
         EXPECT_EQ(r.取值("data", "整"), 42);
-        EXPECT_FALSE(路径::文件存在(路径::转UTF8(文件()) + ".tmp"));
+        EXPECT_TRUE(残留临时文件(目录).empty());
     }
     // A write into a folder that cannot take it fails with an error code and leaves no file.
     EXPECT_NE(样本().保存(路径::用户文件("无此目录/save.json"), 密码), 0);
-    // A later good save replaces the stray temporary.
     ASSERT_EQ(样本().保存(文件(), 密码), 0);
-    EXPECT_FALSE(路径::文件存在(路径::转UTF8(文件()) + ".tmp"));
+    EXPECT_TRUE(残留临时文件(目录).empty());
 }

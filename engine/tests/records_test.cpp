@@ -28,6 +28,10 @@ TEST_F(记录测试, 读取器不因类型错误而抛出) {
     EXPECT_TRUE(记录::整化(字典(1.0)).is_number_integer());
     EXPECT_TRUE(记录::整化(字典(1.5)).is_number_float());
     EXPECT_TRUE(记录::解析JSON("{broken").is_discarded());
+    // Log texts: bytes that are not UTF-8 are replaced, a long value is cut on a character boundary.
+    EXPECT_EQ(记录::日志文本(字典("a\xff")), "\"a\xEF\xBF\xBD\"");
+    EXPECT_EQ(记录::日志文本(字典(std::string(300, 'x'))).size(), 200u + std::string("…").size());
+    EXPECT_EQ(记录::日志文本(字典("猴猴猴"), 5), "\"猴…");
 }
 
 TEST_F(记录测试, 格式化各种转换) {

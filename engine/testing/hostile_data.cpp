@@ -1,0 +1,45 @@
+// Builders of deeply nested inputs; iterative, so that building one needs no deep stack.
+#include "engine/testing/hostile_data.h"
+
+namespace {
+void 写文本(std::vector<std::uint8_t>& 出, const std::string& 文本) {
+    // Major type 3 (text) with a one-byte length: enough for the keys of the tests.
+    if (文本.size() < 24) {
+        出.push_back(static_cast<std::uint8_t>(0x60 + 文本.size()));
+    } else {
+        出.push_back(0x78);
+        出.push_back(static_cast<std::uint8_t>(文本.size()));
+    }
+    出.insert(出.end(), 文本.begin(), 文本.end());
+}
+}  // namespace
+
+std::string 嵌套JSON(std::size_t 层数, bool 用对象) {
+    std::string 文本;
+    文本.reserve(层数 * 6 + 1);
+    for (std::size_t i = 0; i < 层数; ++i) 文本 += 用对象 ? "{\"a\":" : "[";
+    文本 += "0";
+    for (std::size_t i = 0; i < 层数; ++i) 文本 += 用对象 ? "}" : "]";
+    return 文本;
+}
+
+std::vector<std::uint8_t> 嵌套CBOR(std::size_t 层数, bool 用对象) {
+    std::vector<std::uint8_t> 出;
+    for (std::size_t i = 0; i < 层数; ++i) {
+        if (用对象) {
+            出.push_back(0xA1);  // a map of one pair
+            写文本(出, "a");
+        } else {
+            出.push_back(0x81);  // an array of one element
+        }
+    }
+    出.push_back(0x00);
+    return 出;
+}
+
+std::vector<std::uint8_t> CBOR单键对象(const std::string& 键, const std::vector<std::uint8_t>& 值) {
+    std::vector<std::uint8_t> 出{0xA1};
+    写文本(出, 键);
+    出.insert(出.end(), 值.begin(), 值.end());
+    return 出;
+}

@@ -1,0 +1,126 @@
+// Readers and writers against hostile input: deep nesting, planted links, two writers at once,
+// and the user folder's lock.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/encrypted_file.h"
+#include "engine/instance_lock.h"
+#include "engine/paths.h"
+#include "engine/record.h"
+#include "engine/testing/hostile_data.h"
+#include "engine/testing/test_world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using 敌意输入测试 = 引擎测试;
+
+const std::string 密码 = "password";
+
+// The planted target outside the user folder and its untouched contents.
+struct 外部文件 {
+    fs::path 路径;
+    explicit 外部文件(const fs::path& p) : 路径(p) { std::ofstream(p) << "outside"; }
+    bool 未被改动() const { return 路径::读取文件(路径).value_or("") == "outside"; }
+};
+}  // namespace
+
+TEST_F(敌意输入测试, 解析器拒绝过深的嵌套且不递归) {
+    const auto 限 = 记录::最大嵌套深度;
+    for (bool 用对象 : {false, true}) {
+        SCOPED_TRACE(用对象 ? "object" : "array");
+        // At the limit a value is read whole; one level more, or a hundred thousand, is refused.
+        EXPECT_FALSE(记录::解析JSON(嵌套JSON(限, 用对象)).is_discarded());
+        EXPECT_FALSE(记录::解析CBOR(嵌套CBOR(限, 用对象)).is_discarded());
+        for (std::size_t 层数 : {限 + 1, std::size_t{100000}}) {
+            EXPECT_TRUE(记录::解析JSON(嵌套JSON(层数, 用对象)).is_discarded()) << 层数;
+            EXPECT_TRUE(记录::解析JSON(R"({"键": )" + 嵌套JSON(层数, 用对象) + "}").is_discarded());
+            EXPECT_TRUE(记录::解析CBOR(嵌套CBOR(层数, 用对象)).is_discarded()) << 层数;
+            EXPECT_TRUE(记录::解析CBOR(CBOR单键对象("data", 嵌套CBOR(层数, 用对象))).is_discarded());
+        }
+    }
+    // The encrypted file's authentic but hostile contents read as unreadable.
+    字典 出;
+    EXPECT_FALSE(加密键值文件::解密(加密键值文件::加密明文(CBOR单键对象("data", 嵌套CBOR(20000, true)), 密码),
+                                    密码, 出));
+    EXPECT_TRUE(
+        加密键值文件::解密(加密键值文件::加密明文(CBOR单键对象("data", 嵌套CBOR(8, true)), 密码), 密码, 出));
+    EXPECT_EQ(出["data"]["a"]["a"].type(), 字典::value_t::object);
+    // Ordinary values still read as before.
+    EXPECT_EQ(记录::解析JSON(R"({"a": [1, 2.5, "x", true, null]})"),
+              (字典{{"a", {1, 2.5, "x", true, nullptr}}}));
+    EXPECT_TRUE(记录::解析JSON("{broken").is_discarded());
+    EXPECT_TRUE(记录::解析JSON("{} trailing").is_discarded());
+}
+
+TEST_F(敌意输入测试, 原子写入不跟随链接) {
+    const auto 目标 = 路径::用户文件("save_data.json");
+    外部文件 外(用户目录->路径() / "outside.txt");
+    // A link at the name a fixed temporary would have, and the target itself a link.
+    fs::create_symlink(外.路径, 路径::转UTF8(目标) + ".tmp");
+    ASSERT_EQ(路径::原子写入(目标, "new"), 0);
+    EXPECT_TRUE(外.未被改动());
+    fs::remove(目标);
+    fs::create_symlink(外.路径, 目标);
+    ASSERT_EQ(路径::原子写入(目标, "newer"), 0);
+    EXPECT_TRUE(外.未被改动());
+    EXPECT_FALSE(fs::is_symlink(目标));
+    EXPECT_EQ(路径::读取文件(目标).value_or(""), "newer");
+    fs::remove(路径::转UTF8(目标) + ".tmp");
+    EXPECT_TRUE(残留临时文件(目标.parent_path()).empty());
+}
+
+TEST_F(敌意输入测试, 两个进程同时写同一文件互不干扰) {
+    const auto 目标 = 路径::用户文件("config.json");
+    const std::string 甲(50000, 'a'), 乙(50000, 'b');
+    constexpr int 次数 = 200;
+    pid_t 子 = fork();
+    ASSERT_GE(子, 0);
+    if (子 == 0) {
+        int 失败 = 0;
+        for (int i = 0; i < 次数; ++i) 失败 += 路径::原子写入(目标, 乙) != 0;
+        ::_exit(失败);
+    }
+    int 失败 = 0;
+    for (int i = 0; i < 次数; ++i) {
+        失败 += 路径::原子写入(目标, 甲) != 0;
+        auto 内容 = 路径::读取文件(目标).value_or("");
+        ASSERT_TRUE(内容 == 甲 || 内容 == 乙) << "a mixed or cut file after write " << i;
+    }
+    int 状态 = 0;
+    ::waitpid(子, &状态, 0);
+    ASSERT_TRUE(WIFEXITED(状态));
+    EXPECT_EQ(WEXITSTATUS(状态), 0);
+    EXPECT_EQ(失败, 0);
+    EXPECT_TRUE(残留临时文件(目标.parent_path()).empty());
+}
+
+TEST_F(敌意输入测试, 用户目录锁只许一个持有者) {
+    const auto 目录 = 路径::用户数据目录();
+    EXPECT_FALSE(用户目录锁::有游戏运行(目录));
+    {
+        用户目录锁 第一(目录);
+        ASSERT_TRUE(第一.已持有());
+        EXPECT_TRUE(用户目录锁::有游戏运行(目录));
+        用户目录锁 第二(目录);
+        EXPECT_FALSE(第二.已持有());
+        EXPECT_TRUE(第二.被占用());
+        EXPECT_EQ(第二.说明(), "另一个游戏正在使用此用户目录: " + 路径::转UTF8(目录));
+    }
+    EXPECT_FALSE(用户目录锁::有游戏运行(目录));
+    EXPECT_TRUE(用户目录锁(目录).已持有());
+
+    // A lock file planted as a link is refused, and its target stays as it was.
+    外部文件 外(用户目录->路径() / "outside.txt");
+    fs::remove(目录 / 用户目录锁::锁文件名);
+    fs::create_symlink(外.路径, 目录 / 用户目录锁::锁文件名);
+    用户目录锁 经链接(目录);
+    EXPECT_FALSE(经链接.已持有());
+    EXPECT_FALSE(经链接.被占用());
+    EXPECT_NE(经链接.说明().find("无法打开用户目录锁"), std::string::npos);
+    EXPECT_TRUE(外.未被改动());
+}
