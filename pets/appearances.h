@@ -24,6 +24,9 @@ class L换装类 {
     信号<std::string> 形象解锁;
     信号<std::string, int> 形象升级;
     信号<std::string, std::int64_t> 熟练度变化;
+    // The worn look's picture as the appearance window puts it on: the character window's portrait
+    // follows it.
+    信号<std::string> 形象纹理变化;
 
     void 启动();
 
