@@ -44,12 +44,13 @@ const std::vector<std::string> 换装窗口::形象顺序 = {"花果之星"};
     auto* 背景 = 创建子节点<控件>("背景");
     背景->设置尺寸({宽度, 高度});
     _容器 = 背景->创建子节点<控件>("滑动容器")->创建子节点<控件>("容器");
+    // Built before the window joins the scene, so the cells enter it with the window.
+    加载所有形象();
 }
 
 void 换装窗口::_进入树() {
-    if (!_已加载) {
-        _已加载 = true;
-        加载所有形象();
+    if (!_已选择) {
+        _已选择 = true;
         加载当前选择();
     }
     _连接 += L换装.熟练度变化.连接到([this](const std::string& 名, std::int64_t) { _重绘形象(名); });

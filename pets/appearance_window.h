@@ -47,7 +47,7 @@ class 换装窗口 : public 控件 {
     void _重绘形象(const std::string& 形象名称);
     int _索引(const std::string& 形象路径) const;
     控件* _容器 = nullptr;
-    bool _已加载 = false;  // the list is built once, when the window first enters the scene
+    bool _已选择 = false;  // the worn look is marked once, when the window first enters the scene
     连接组 _连接;
     连接组 _格子连接;
 };

@@ -2,8 +2,6 @@
 // choosing a look, the cells' states as the service changes, and the cell's tooltip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "pets/appearance_cell.h"
 #include "pets/appearance_window.h"
 #include "pets/tests/looks_fixture.h"
@@ -13,14 +11,8 @@ class 换装窗口测试 : public 换装法宝测试 {
   protected:
     void SetUp() override {
         换装法宝测试::SetUp();
-        const char* 旧 = std::getenv("QUORVEL_DATA_DIR");
-        _旧数据目录 = 旧 ? 旧 : "";
-        ::setenv("QUORVEL_DATA_DIR", 夹具根.c_str(), 1);
+        使用数据目录();
         L换装.初始化默认形象();
-    }
-    void TearDown() override {
-        ::setenv("QUORVEL_DATA_DIR", _旧数据目录.c_str(), 1);
-        换装法宝测试::TearDown();
     }
 
     换装窗口* 打开() {
@@ -33,9 +25,6 @@ class 换装窗口测试 : public 换装法宝测试 {
         for (auto& r : w.形象列表) v.push_back(r.名称);
         return v;
     }
-
-  private:
-    std::string _旧数据目录;
 };
 }  // namespace
 
@@ -56,7 +45,7 @@ TEST_F(换装窗口测试, 列出图片_默认顺序在前其余按字符编码_
 
 TEST_F(换装窗口测试, 空目录给出警告与空列表) {
     临时目录 空;
-    ::setenv("QUORVEL_DATA_DIR", 空.路径().c_str(), 1);
+    使用数据目录(空.路径().string());
     auto* w = 打开();
     EXPECT_TRUE(w->形象列表.empty());
     EXPECT_TRUE(日志::含有("无法读取形象目录: resources/js/hz/"));

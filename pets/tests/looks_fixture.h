@@ -2,6 +2,9 @@
 // level-1 character, and what the codex is told through its plugs.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,15 +15,22 @@
 #include "core/save.h"
 #include "core/toast.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
 #include "pets/appearances.h"
 #include "pets/artifacts.h"
 #include "pets/codex_plugs.h"
 
+// The views' tests share these fixtures from their own folder.
+#ifndef QUORVEL_LOOKS_FIXTURES
+#define QUORVEL_LOOKS_FIXTURES QUORVEL_TEST_FIXTURES "/looks"
+#endif
+
 class 换装法宝测试 : public 世界测试 {
   protected:
-    static inline const std::string 夹具根 = std::string(QUORVEL_TEST_FIXTURES) + "/looks";
+    static inline const std::string 夹具根 =
+        路径::转UTF8(std::filesystem::path(QUORVEL_LOOKS_FIXTURES).lexically_normal());
 
     void SetUp() override {
         世界测试::SetUp();
@@ -33,6 +43,20 @@ class 换装法宝测试 : public 世界测试 {
         L属性.重置属性(1);
         L换装法宝图鉴.更新幻化星级 = [this](const std::string& 名, int 星) { 幻化报告.emplace_back(名, 星); };
         L换装法宝图鉴.更新法宝等级 = [this](const std::string& 名, int 级) { 法宝报告.emplace_back(名, 级); };
+    }
+
+    void TearDown() override {
+        if (_旧数据目录) ::setenv("QUORVEL_DATA_DIR", _旧数据目录->c_str(), 1);
+        世界测试::TearDown();
+    }
+
+    // The game's data folder is the fixture's (its looks folder) until the test ends.
+    void 使用数据目录(const std::string& 目录 = 夹具根) {
+        if (!_旧数据目录) {
+            const char* 旧 = std::getenv("QUORVEL_DATA_DIR");
+            _旧数据目录 = 旧 ? 旧 : "";
+        }
+        ::setenv("QUORVEL_DATA_DIR", 目录.c_str(), 1);
     }
 
     // A look's entry as a save would hold it.
@@ -49,4 +73,7 @@ class 换装法宝测试 : public 世界测试 {
     }
 
     std::vector<std::pair<std::string, int>> 幻化报告, 法宝报告;
+
+  private:
+    std::optional<std::string> _旧数据目录;
 };
