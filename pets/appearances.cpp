@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/encounter_hooks.h"
 #include "character/attributes.h"
 #include "character/hooks.h"
 #include "core/save.h"
@@ -80,6 +81,11 @@ void L换装类::启动() {
     L存档.注册新游戏步骤(3, [this] { 初始化默认形象(); });
     L存档.注册读档后步骤([this] { 当前形象名称 = 获取当前形象名称(); });
     注册换装效果();
+    // Every enemy of a won encounter is a point of proficiency for the worn look.
+    _连接 += L遭遇挂钩.遭遇已结算.连接到([this](const 遭遇结算& 结算) {
+        const auto 形象 = 获取当前形象名称();
+        if (结算.胜利 && 结算.击杀数量 > 0 && !形象.empty()) 增加形象熟练度(形象, 结算.击杀数量);
+    });
 }
 
 字典& L换装类::_取或建(const std::string& 形象名称) {

@@ -61,6 +61,7 @@ class L换装类 {
 
   private:
     字典 _形象数据 = 空字典();
+    连接组 _连接;
     字典& _取或建(const std::string& 形象名称);
 };
 

@@ -2,6 +2,7 @@
 // refusals, the default look of an old save, the checked save table and the worn look's name.
 #include <gtest/gtest.h>
 
+#include "battle/encounter_hooks.h"
 #include "pets/tests/looks_fixture.h"
 
 using 换装测试 = 换装法宝测试;
@@ -142,4 +143,20 @@ TEST_F(换装测试, 当前形象名称来自存档的形象路径) {
         EXPECT_EQ(L换装.获取当前形象名称(), 名) << 路径;
     }
     EXPECT_EQ(L换装类::形象路径("八十八十"), "resources/js/hz/八十八十.png");
+}
+
+TEST_F(换装测试, 胜利的每个敌人给穿戴的形象一点熟练度) {
+    L换装.初始化默认形象();
+    L换装.恢复形象数据({{"花果之星", 条目(true, 1, 0)}, {"兼职鬼差", 条目(true, 1, 0)}});
+    L存档.设置玩家形象("resources/js/hz/兼职鬼差.png");
+    遭遇结算 胜;
+    胜.胜利 = true;
+    胜.击杀数量 = 3;
+    L遭遇挂钩.遭遇已结算(胜);
+    L遭遇挂钩.遭遇已结算(遭遇结算{});  // a defeat
+    EXPECT_EQ(L换装.获取形象数据("兼职鬼差"), 条目(true, 1, 3));
+    EXPECT_EQ(L换装.获取形象数据("花果之星"), 条目(true, 1, 0));
+    L存档.设置玩家形象("");
+    L遭遇挂钩.遭遇已结算(胜);
+    EXPECT_EQ(L换装.获取形象数据("兼职鬼差"), 条目(true, 1, 3));
 }
