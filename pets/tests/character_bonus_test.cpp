@@ -61,3 +61,55 @@ TEST_F(角色加成测试, 存档与读档保留解锁星级熟练度阶数和�
     EXPECT_EQ(L法宝.获取法宝阶数("判官笔"), 2);
     EXPECT_EQ(L法宝.获取法宝阶数("碧龙之鳞"), 1);
 }
+
+namespace {
+// The stats a bonus can move, as one comparable row.
+std::vector<double> 属性行() {
+    const auto& a = L属性;
+    return {static_cast<double>(a.攻击力),
+            static_cast<double>(a.防御力),
+            static_cast<double>(a.最大生命),
+            static_cast<double>(a.最大法力),
+            a.暴击率,
+            a.暴击伤害,
+            a.生命恢复,
+            a.法力恢复,
+            a.攻击速度,
+            a.修为加成,
+            a.掉率加成,
+            a.金币加成,
+            a.强化加成,
+            a.悟性加成};
+}
+}  // namespace
+
+TEST_F(角色加成测试, 每个形象与每种法宝加成都改变属性) {
+    L属性.属性变更();
+    const auto 基础 = 属性行();
+    for (auto* 形象 : {"花果之星", "兼职鬼差", "葛衣短打", "八十八十", "莲花化身", "红粉佳猴", "紫色韵味",
+                       "黑色神话", "紫气东来", "铜环扣甲", "斩斩斩斩", "方寸问心"}) {
+        L换装.恢复形象数据({{形象, 条目(true, 8, 0)}});
+        L属性.属性变更();
+        EXPECT_NE(属性行(), 基础) << 形象;
+    }
+    L换装.恢复形象数据(空字典());
+
+    using 字段 = double Artifact::*;
+    const std::pair<const char*, 字段> 表[] = {
+        {"攻击力加成", &Artifact::攻击力加成},     {"防御力加成", &Artifact::防御力加成},
+        {"最大生命加成", &Artifact::最大生命加成}, {"暴击率加成", &Artifact::暴击率加成},
+        {"暴击伤害加成", &Artifact::暴击伤害加成}, {"攻速加成", &Artifact::攻速加成},
+        {"掉落率加成", &Artifact::掉落率加成},     {"经验获取倍率", &Artifact::经验获取倍率},
+        {"金币获取倍率", &Artifact::金币获取倍率}, {"强化加成", &Artifact::强化加成},
+        {"悟性加成", &Artifact::悟性加成},
+    };
+    for (auto& [名, f] : 表) {
+        Artifact t;
+        t.名字 = 名;
+        t.*f = 0.5;
+        L法宝.法宝资源字典 = {{名, t}};
+        L法宝.加载数据({{"已解锁", {名}}, {"阶数", {{名, 2}}}});
+        L属性.属性变更();
+        EXPECT_NE(属性行(), 基础) << 名;
+    }
+}
