@@ -4,7 +4,14 @@
 #include <algorithm>
 
 #include "engine/format.h"
-#include "pets/appearances.h"
+
+namespace {
+// Bonus keys that read as shares in the tooltip; the others are whole numbers.
+bool 是百分比键(const std::string& 键) {
+    static const char* const 键表[] = {"暴击率", "暴击伤害", "修为加成", "法力恢复", "生命恢复", "掉率加成"};
+    return std::any_of(std::begin(键表), std::end(键表), [&](const char* k) { return 键 == k; });
+}
+}  // namespace
 
 换装格子::换装格子() : 控件("换装格子") {
     设置尺寸({宽度, 高度});
@@ -71,12 +78,8 @@ std::string 换装格子::提示内容() const {
             : 格式("%d/%d", 当前熟练度, L换装类::形象升级经验[static_cast<std::size_t>(当前星级 - 1)]);
     std::string 加成行;
     const auto 加成 = L换装.获取形象属性加成(形象名称);
-    for (auto& [键, 值] : 加成.items()) {
-        static const char* 百分比键[] = {"暴击率",   "暴击伤害", "修为加成",
-                                         "法力恢复", "生命恢复", "掉率加成"};
-        const bool 百分比 =
-            std::any_of(std::begin(百分比键), std::end(百分比键), [&](auto* k) { return 键 == k; });
-        加成行 += 百分比 ? 格式("\n%s +%.1f%%", 键, 记录::转浮点(值) * 100) : 格式("\n%s +%s", 键, 值.dump());
-    }
+    for (auto& [键, 值] : 加成.items())
+        加成行 += 是百分比键(键) ? 格式("\n%s +%.1f%%", 键, 记录::转浮点(值) * 100)
+                                 : 格式("\n%s +%s", 键, 值.dump());
     return 格式("[color=#ffd700]%s[/color]\n[color=#aaa]熟练度:%s[/color]%s", 形象名称, 熟练度文本, 加成行);
 }

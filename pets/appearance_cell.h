@@ -8,10 +8,11 @@
 #include "character/hover_tooltip.h"
 #include "core/ui_resources.h"
 #include "engine/node.h"
+#include "pets/appearances.h"
 
 class 换装格子 : public 控件 {
   public:
-    static constexpr int 最大星级 = 8;
+    static constexpr int 最大星级 = L换装类::最高星级;
     static constexpr double 宽度 = 180, 高度 = 260;
     static constexpr 颜色 无色调{1, 1, 1};
 

@@ -7,6 +7,8 @@
 #include "engine/record.h"
 
 struct Artifact {
+    static constexpr int 阶数上限 = 1000;  // no file or save goes past it
+
     std::string 名字;
     std::string 描述;
     std::string 图标;  // picture path relative to the game data folder, "" for none

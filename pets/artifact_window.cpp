@@ -1,6 +1,11 @@
 // The artifact window's list, detail and advance.
 #include "pets/artifact_window.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
 #include "core/main_scene.h"
 #include "core/toast.h"
 #include "engine/format.h"
