@@ -1,6 +1,7 @@
 // The character's plugs for subsystems built later: bonus sources read by the stat rebuild, the
-// equipment's treasure slot and skill-level bonus, the codex and the fate partner. Each later service
-// fills its entries in its own start-up; an empty entry means "that service is absent".
+// equipment's treasure slot and skill-level bonus, the codex with its level reports, the appearance
+// table, and the fate partner. Each later service fills its entries in its own start-up; an empty
+// entry means "that service is absent".
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,14 @@ class L角色挂钩类 {
     std::function<void(const std::string& 技能名, int 新等级)> 更新技能等级;
     // Codex: the report of an equipment record that was gained or enhanced.
     std::function<void(const 字典& 物品实例)> 处理装备获得;
+    // Codex: the reports of an appearance's star (1 on unlocking) and of an artifact's stage (1 on
+    // unlocking), made by the appearance and artifact services.
+    std::function<void(const std::string& 形象名, int 新星级)> 更新幻化星级;
+    std::function<void(const std::string& 法宝名, int 新等级)> 更新法宝等级;
+    // Appearance service: its table of looks (name -> {解锁, 星级, 熟练度, ...}) for the codex's sync
+    // after a load, and its proficiency signal (forwarded here) that the codex window redraws on.
+    std::function<字典()> 形象定义表;
+    信号<std::string, std::int64_t> 形象熟练度变化;
 
     // Fate partner: seconds taken off the meditation interval.
     std::function<double()> 感悟天地CD减少;
@@ -58,6 +67,12 @@ class L角色挂钩类 {
     double 取感悟天地CD减少() const { return 感悟天地CD减少 ? 感悟天地CD减少() : 0.0; }
     void 报告装备获得(const 字典& 物品实例) const {
         if (处理装备获得) 处理装备获得(物品实例);
+    }
+    void 报告幻化星级(const std::string& 形象名, int 新星级) const {
+        if (更新幻化星级) 更新幻化星级(形象名, 新星级);
+    }
+    void 报告法宝等级(const std::string& 法宝名, int 新等级) const {
+        if (更新法宝等级) 更新法宝等级(法宝名, 新等级);
     }
 };
 

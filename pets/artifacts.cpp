@@ -13,7 +13,6 @@
 #include "engine/paths.h"
 #include "engine/resource_folder.h"
 #include "engine/services.h"
-#include "pets/codex_plugs.h"
 #include "pets/unlock_effects.h"
 
 L法宝类 L法宝;
@@ -93,7 +92,7 @@ bool L法宝类::解锁法宝(const std::string& 法宝名, bool) {
     法宝解锁.发出(法宝名);
     法宝变更.发出();
     L属性.属性变更();
-    L换装法宝图鉴.报告法宝等级(法宝名, 1);
+    L角色挂钩.报告法宝等级(法宝名, 1);
     return true;
 }
 
@@ -123,7 +122,7 @@ bool L法宝类::进阶法宝(const std::string& 法宝名) {
     法宝进阶.发出(法宝名, 阶 + 1);
     法宝变更.发出();
     L属性.属性变更();
-    L换装法宝图鉴.报告法宝等级(法宝名, 阶 + 1);
+    L角色挂钩.报告法宝等级(法宝名, 阶 + 1);
     return true;
 }
 

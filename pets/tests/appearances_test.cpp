@@ -160,3 +160,13 @@ TEST_F(换装测试, 胜利的每个敌人给穿戴的形象一点熟练度) {
     L遭遇挂钩.遭遇已结算(胜);
     EXPECT_EQ(L换装.获取形象数据("兼职鬼差"), 条目(true, 1, 3));
 }
+
+TEST_F(换装测试, 图鉴经角色挂钩读形象表并听熟练度变化) {
+    L换装.初始化默认形象();
+    std::vector<std::int64_t> 转发;
+    auto c = L角色挂钩.形象熟练度变化.连接到([&](const std::string&, std::int64_t v) { 转发.push_back(v); });
+    L换装.增加形象熟练度("花果之星", 7);
+    EXPECT_EQ(转发, std::vector<std::int64_t>{7});
+    ASSERT_TRUE(L角色挂钩.形象定义表);
+    EXPECT_EQ(L角色挂钩.形象定义表(), (字典{{"花果之星", 条目(true, 1, 7)}}));
+}

@@ -11,6 +11,7 @@
 
 #include "character/attributes.h"
 #include "character/backpack.h"
+#include "character/hooks.h"
 #include "character/item_data_center.h"
 #include "core/save.h"
 #include "core/toast.h"
@@ -20,7 +21,6 @@
 #include "engine/testing/test_world.h"
 #include "pets/appearances.h"
 #include "pets/artifacts.h"
-#include "pets/codex_plugs.h"
 
 // The views' tests share these fixtures from their own folder.
 #ifndef QUORVEL_LOOKS_FIXTURES
@@ -41,8 +41,8 @@ class 换装法宝测试 : public 世界测试 {
         L法宝.扫描法宝目录(夹具根);
         L存档.存档唯一ID = "测试存档";
         L属性.重置属性(1);
-        L换装法宝图鉴.更新幻化星级 = [this](const std::string& 名, int 星) { 幻化报告.emplace_back(名, 星); };
-        L换装法宝图鉴.更新法宝等级 = [this](const std::string& 名, int 级) { 法宝报告.emplace_back(名, 级); };
+        L角色挂钩.更新幻化星级 = [this](const std::string& 名, int 星) { 幻化报告.emplace_back(名, 星); };
+        L角色挂钩.更新法宝等级 = [this](const std::string& 名, int 级) { 法宝报告.emplace_back(名, 级); };
     }
 
     void TearDown() override {
