@@ -7,6 +7,6 @@ class L消耗品类;
 
 void 注册基础效果(L消耗品类& 服务);
 void 注册宝箱效果(L消耗品类& 服务);
-// Pets, appearances, artifacts and fate partners: until their services register real handlers, an
+// Pets and fate partners: until their services register real handlers, an
 // item of these types is refused with a toast naming the missing system, and is not used up.
 void 注册待接入效果(L消耗品类& 服务);

@@ -30,6 +30,8 @@ class L角色挂钩类 {
     std::function<字典()> 法宝固定属性;
     std::function<字典()> 法宝百分比属性;
     std::function<字典()> 法宝效率属性;
+    // Artifacts: extra points of skill experience on every gain of it.
+    std::function<std::int64_t()> 技能经验加成;
 
     // Codex: the merit milestone level (0..8), its merit signal (forwarded here), and the report of a
     // skill's level.
@@ -61,6 +63,7 @@ class L角色挂钩类 {
     字典 取宝物槽物品() const { return 宝物槽物品 ? 宝物槽物品() : 空字典(); }
     int 取技能等级加成(const std::string& 技能名) const { return 技能等级加成 ? 技能等级加成(技能名) : 0; }
     int 取功德里程碑等级() const { return 功德里程碑等级 ? 功德里程碑等级() : 0; }
+    std::int64_t 取技能经验加成() const { return 技能经验加成 ? 技能经验加成() : 0; }
     double 取感悟天地CD减少() const { return 感悟天地CD减少 ? 感悟天地CD减少() : 0.0; }
     void 报告装备获得(const 字典& 物品实例) const {
         if (处理装备获得) 处理装备获得(物品实例);

@@ -12,20 +12,25 @@
 using 消耗品测试 = 物品服务测试;
 
 TEST_F(消耗品测试, 注册表按固定顺序且可被后来的服务替换) {
-    std::vector<std::string> 全部(L消耗品类::效果类型列表.begin(), L消耗品类::效果类型列表.end());
-    EXPECT_EQ(L消耗品.获取已注册效果类型(), 全部);
+    // The look and artifact types are served by their own services, absent from this library.
+    auto 除去 = [](std::vector<std::string> v, std::initializer_list<const char*> 类型) {
+        for (auto* t : 类型) std::erase(v, t);
+        return v;
+    };
+    const std::vector<std::string> 全部(L消耗品类::效果类型列表.begin(), L消耗品类::效果类型列表.end());
+    EXPECT_EQ(L消耗品.获取已注册效果类型(), 除去(全部, {"换装", "法宝", "幻化熟练度"}));
+    EXPECT_EQ(L消耗品.使用消耗品("紫金葫芦").描述, "未知效果类型");
 
-    // Until the artifact service registers its handler, the item is refused with a toast.
-    const auto 拒 = L消耗品.使用消耗品("紫金葫芦");
+    // Until the pet service registers its handlers, a pet item is refused with a toast.
+    const auto 拒 = L消耗品.使用消耗品("灵宠秘卷");  // no 类型: a pet-skill book
     EXPECT_FALSE(拒.成功);
-    EXPECT_EQ(拒.描述, "法宝系统未就绪");
-    EXPECT_EQ(提示文本(), std::vector<std::string>{"法宝系统未就绪"});
-    EXPECT_EQ(L消耗品.使用消耗品("灵宠秘卷", false).描述, "灵宠系统未就绪");  // no 类型: a pet-skill book
+    EXPECT_EQ(拒.描述, "灵宠系统未就绪");
+    EXPECT_EQ(提示文本(), std::vector<std::string>{"灵宠系统未就绪"});
 
     L消耗品.注册效果处理器("法宝", [](const std::string& 名, const 字典& 配置, const std::string&) {
         return 消耗品使用结果{true, 名 + ":" + 记录::取文本(配置, "法宝ID"), true};
     });
-    EXPECT_EQ(L消耗品.获取已注册效果类型(), 全部);
+    EXPECT_EQ(L消耗品.获取已注册效果类型(), 除去(全部, {"换装", "幻化熟练度"}));
     EXPECT_EQ(L消耗品.使用消耗品("紫金葫芦").描述, "紫金葫芦:紫金葫芦");
 }
 
