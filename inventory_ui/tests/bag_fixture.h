@@ -2,6 +2,7 @@
 // looks at the toasts, the open dialog and the open menu.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,12 +20,20 @@
 #include "inventory_ui/item_cell.h"
 #include "inventory_ui/item_menu.h"
 
+// The item set lives beside the headless tests; the view tests reach it from their own folder.
+inline std::filesystem::path 物品夹具目录() {
+    std::filesystem::path p = QUORVEL_TEST_FIXTURES;
+    if (p.parent_path().parent_path().filename() == "ui")
+        p = p.parent_path().parent_path().parent_path() / "tests" / "fixtures";
+    return p / "items";
+}
+
 class 物品窗口测试 : public 世界测试 {
   protected:
     void SetUp() override {
         世界测试::SetUp();
         L物品数据中心.物品资源字典.clear();
-        L物品数据中心.扫描物品目录(std::string(QUORVEL_TEST_FIXTURES) + "/items");
+        L物品数据中心.扫描物品目录(物品夹具目录());
         L存档.存档唯一ID = "测试存档";
         L属性.重置属性(1);
         视口.尺寸 = {1600, 900};
