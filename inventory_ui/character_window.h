@@ -31,13 +31,14 @@ class 角色形象 : public 控件 {
 class 等级说明标签 : public 控件 {
   public:
     等级说明标签();
-    std::string 文本 = "境界说明";
+    std::string 文本 = "境界一览";
     信号<> 鼠标进入, 鼠标离开;
 };
 
 class 属性窗口 : public 控件 {
   public:
-    static constexpr double 宽度 = 820, 高度 = 560;
+    // Left of the bag panel, so both can be open side by side.
+    static constexpr double 宽度 = 770, 高度 = 560;
 
     属性窗口();
 

@@ -54,10 +54,12 @@ std::string 属性段(const 字典& 属性, int 等级, bool 总显示加成) {
     return s;
 }
 
+// The colour follows the rate as shown: 1 - 12 × 0.05 lands a hair below 0.4 in binary and is still 40.0%.
 std::string 成功率行(double r) {
-    const char* 色 = r >= 0.7 ? "#00FF00" : r >= 0.4 ? "#FFD700" : "#FF4444";
-    if (r * 100 >= 100) return "[color=#00FF00]成功率：100%[/color]";
-    return 格式("[color=%s]成功率：%.1f%%[/color]", 色, r * 100);
+    const double 百分 = std::round(r * 1000) / 10;
+    if (百分 >= 100) return "[color=#00FF00]成功率：100%[/color]";
+    const char* 色 = 百分 >= 70 ? "#00FF00" : 百分 >= 40 ? "#FFD700" : "#FF4444";
+    return 格式("[color=%s]成功率：%.1f%%[/color]", 色, 百分);
 }
 }  // namespace
 
