@@ -28,7 +28,7 @@ class 背包面板 : public 控件 {
 class 背包窗口 : public 控件, public 自动回收控制 {
   public:
     // The warehouse panel stands left of the bag panel; the window spans both.
-    static constexpr double 面板宽度 = 790, 高度 = 760, 宽度 = 2 * 面板宽度;
+    static constexpr double 面板宽度 = 790, 高度 = 740, 宽度 = 2 * 面板宽度;
     static constexpr 二维 格子区位置{18, 100};
     static constexpr int 列数 = 12;
     static constexpr double 格子间距 = 3;

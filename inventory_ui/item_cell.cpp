@@ -194,6 +194,8 @@ void 物品格子::处理右键点击() {
 void 物品格子::弹出上下文菜单() {
     const auto 选项 = 菜单选项();
     if (选项.empty()) return;
+    // The menu opens where the hover boxes stand: they would cover each other.
+    隐藏物品信息();
     const auto p = 视口.鼠标位置();
     auto* 菜单 = 物品菜单::弹出(选项, {p.x + 5, p.y + 5});
     _菜单连接 = 菜单->菜单选中.连接到([this](const std::string& 操作) {

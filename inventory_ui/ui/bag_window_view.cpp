@@ -15,7 +15,7 @@
 namespace {
 // Local look, until the shared theme arrives.
 const char* const 面板样式 =
-    "QFrame#面板 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
+    "QFrame#面板 { background: rgba(24,22,30,250); border: 2px solid #A08850; border-radius: 8px; }"
     "QLabel { color: #FFFFFF; background: transparent; }"
     "QPushButton { color: #F0E6C8; background: rgba(70,60,40,220); border: 1px solid #A08850;"
     " border-radius: 4px; padding: 4px 10px; font-size: 14px; }"

@@ -15,7 +15,8 @@ namespace {
 constexpr int 最大宽度 = 300;
 const char* const 面板样式 =
     "QFrame#物品信息框 { background: rgba(16,14,22,242); border: 1px solid #6A5A3A; border-radius: 6px; }"
-    "QLabel { background: transparent; color: #DDDDDD; }";
+    "QLabel { background: transparent; color: #DDDDDD; font-size: 13px; }"
+    "QLabel#名称标签 { font-size: 16px; font-weight: bold; }";
 
 class 信息框控件 : public QFrame {
   public:
@@ -28,10 +29,10 @@ class 信息框控件 : public QFrame {
         列->setSpacing(2);
         列->setSizeConstraint(QLayout::SetFixedSize);
         _名称 = 新标签("名称标签", 16, true);
-        _类型 = 新标签("类型标签", 12, false);
-        _描述 = 新标签("描述标签", 12, false);
+        _类型 = 新标签("类型标签", 13, false);
+        _描述 = 新标签("描述标签", 13, false);
         _描述->setWordWrap(true);
-        _描述->setStyleSheet("color: #AAAAAA;");
+        _描述->setStyleSheet("color: #AAAAAA; font-size: 13px;");
         列->addWidget(_名称);
         列->addWidget(_类型);
         列->addWidget(_描述);
@@ -61,7 +62,9 @@ class 信息框控件 : public QFrame {
         _描述->setText(纯文本转Qt(_框.描述文本));
         _描述->setVisible(!_框.描述文本.empty());
         for (auto& l : _框.属性行) {
-            auto* t = new QLabel(纯文本转Qt(l.文本), this);
+            auto* t = new QLabel(this);
+            t->setTextFormat(Qt::RichText);
+            t->setText(纯文本转Qt(l.文本));
             t->setAlignment(Qt::AlignCenter);
             QString css =
                 l.颜色.empty() ? QString() : QStringLiteral("color: %1;").arg(QString::fromStdString(l.颜色));
