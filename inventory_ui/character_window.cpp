@@ -73,7 +73,9 @@ void 角色形象::设置纹理(std::string 路径) {
 
     _连接 += L装备.装备物品变化.连接到([this] { 刷新显示(); });
     _连接 += 可见性变化.连接到([this](bool 可见) {
-        if (!可见) _on_等级说明_mouse_exited();
+        if (可见) return;
+        _on_等级说明_mouse_exited();
+        if (auto* d = 打孔弹窗()) d->队列释放();
     });
     刷新显示();
 }
@@ -211,7 +213,8 @@ void 属性窗口::打开打孔弹窗(const std::string& 槽位) {
         return;
     }
     if (auto* 旧 = 打孔弹窗()) 旧->队列释放();
-    _弹窗 = L弹窗::创建(this);
+    // Under the root, centred on the screen: inside this window it would be cut at its edge.
+    _弹窗 = L弹窗::创建();
     _弹窗存活 = _弹窗->存活标记();
     const double 率 = L装备类::获取打孔成功率(实例);
     std::string 描述 = 格式("当前孔数: %d/%d\n\n", 孔数, L装备类::最大孔数);

@@ -123,6 +123,12 @@ TEST_F(属性窗口测试, 打孔弹窗的说明与结果) {
     EXPECT_EQ(
         角色->打孔弹窗()->描述文本,
         "当前孔数: 0/3\n\n[color=#FFD700]打孔费用: 1000 金币[/color]\n[color=#4FC3F7]成功率: 100%[/color]\n");
+    // Hiding the window drops the open dialog.
+    角色->隐藏();
+    推进秒(0.1);
+    EXPECT_EQ(角色->打孔弹窗(), nullptr);
+    角色->显示();
+
     镶上("武器", {空字典(), 空字典(), 空字典()});
     角色->打开打孔弹窗("武器");
     EXPECT_TRUE(有提示("孔位已满", 2));
