@@ -4,6 +4,8 @@
 
 #include "character/gem_store.h"
 #include "core/confirm_dialog.h"
+#include "core/main_scene.h"
+#include "core/window_manager.h"
 #include "inventory_ui/item_menu.h"
 #include "inventory_ui/stats_text.h"
 #include "inventory_ui/tests/enhance_fixture.h"
@@ -204,4 +206,29 @@ TEST_F(属性窗口测试, 全套装备的属性文本) {
     // Without the treasure no mark appears.
     L装备.卸下装备("宝物");
     EXPECT_EQ(文本->基础信息文本().find("#4FC3F7]("), std::string::npos);
+}
+
+// In the main scene: the key C toggles the character window, and showing it hides the enhancement
+// window, which gives back what it held.
+class 主场景属性窗口测试 : public 强化窗口测试 {};
+
+TEST_F(主场景属性窗口测试, C键打开属性窗口并隐藏强化窗口) {
+    场景树.根节点().移除子节点(场景树.根节点().获取子节点("UI层"));
+    auto* 场景 = 场景树.根节点().添加子节点(主场景::立即构建());
+    auto* 栏 = dynamic_cast<按钮层*>(场景->获取子节点("按钮层"));
+    auto* 属性 = dynamic_cast<属性窗口*>(栏->获取窗口("属性窗口"));
+    auto* 强化 = dynamic_cast<强化窗口*>(栏->获取窗口("强化窗口"));
+    ASSERT_TRUE(属性 && 强化);
+    EXPECT_FALSE(属性->可见());
+
+    强化->显示();
+    const auto 棍 = 放入背包("玄兔棍");
+    强化->放入强化槽(棍);
+    EXPECT_TRUE(栏->处理按键(按键::C, false));
+    EXPECT_TRUE(属性->可见());
+    EXPECT_FALSE(强化->可见());
+    EXPECT_GE(L背包.查找物品索引(棍), 0);
+    EXPECT_TRUE(L背包.暂存物品列表.empty());
+    栏->_on_属性按钮_pressed();
+    EXPECT_FALSE(属性->可见());
 }
