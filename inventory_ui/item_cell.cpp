@@ -49,6 +49,7 @@ void 物品格子::设置物品数据(字典 数据) {
 }
 
 void 物品格子::清空() {
+    if (唯一ID.empty() && 物品模板.empty() && 物品实例数据.empty() && _物品数据.empty()) return;
     唯一ID.clear();
     物品模板.clear();
     物品实例数据 = 空字典();
