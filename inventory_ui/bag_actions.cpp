@@ -192,7 +192,8 @@ void 背包窗口::_使用(const std::string& 唯一ID, const std::string& 模�
     auto* d =
         _打开数量弹窗(格式("使用 - %s", 显示名(t, 模板)), 格式("拥有数量: %d个\n最大可使用: %d个", n, m),
                       static_cast<int>(m), 1, 0, "使用", "");
-    d->弹出([this, 唯一ID, 模板](const 字典& 结果) {
+    d->弹出([this, 存活 = 存活标记(), 唯一ID, 模板](const 字典& 结果) {
+        if (存活.expired()) return;
         _当前弹窗 = nullptr;
         if (!记录::取布尔(结果, "确定")) return;
         _批量使用确认(唯一ID, 模板, 记录::取整数(结果, "数量"));
@@ -347,7 +348,8 @@ void 背包窗口::_出售(const std::string& 唯一ID, const std::string& 模�
         d = _打开数量弹窗(格式("出售 - %s", 名), 格式("单价: %d金币/个\n", p) + 格式("拥有数量: %d个", n),
                           static_cast<int>(n), static_cast<int>(n), p, "出售", "金币");
     }
-    d->弹出([this, 唯一ID, 分解](const 字典& 结果) {
+    d->弹出([this, 存活 = 存活标记(), 唯一ID, 分解](const 字典& 结果) {
+        if (存活.expired()) return;
         _当前弹窗 = nullptr;
         if (!记录::取布尔(结果, "确定")) return;
         _出售确认(唯一ID, 记录::取整数(结果, "数量"), 分解);

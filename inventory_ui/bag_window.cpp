@@ -208,7 +208,8 @@ void 背包窗口::_丢弃弹窗() {
 L弹窗* 背包窗口::_打开数量弹窗(const std::string& 标题, const std::string& 描述, int 最大, int 默认, int 单价,
                                const std::string& 模式, const std::string& 货币) {
     _丢弃弹窗();
-    auto* d = L弹窗::创建(this);
+    // Under the scene root, centred on the screen and above every window; the bag window keeps it.
+    auto* d = L弹窗::创建();
     _当前弹窗 = d;
     _弹窗存活 = d->存活标记();
     d->设置内容(标题, 描述);

@@ -75,7 +75,7 @@ class 物品窗口测试 : public 世界测试 {
     }
     static bool 有提示(const std::string& 文本, int 样式) { return 提示次数(文本, 样式) > 0; }
     static L弹窗* 弹窗() {
-        for (auto& n : 窗口->子节点())
+        for (auto& n : 场景树.根节点().子节点())
             if (auto* d = dynamic_cast<L弹窗*>(n.get()); d && d->可见()) return d;
         return nullptr;
     }
