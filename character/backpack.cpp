@@ -40,6 +40,7 @@ void L背包类::重置() {
     for (auto& 页 : 仓库所有页) 页.clear();
     暂存物品列表.clear();
     _索引.clear();
+    _序号列.clear();
 }
 
 // ---- counts ----
@@ -62,34 +63,52 @@ void L背包类::_设数量(字典& 记录, std::int64_t 数量) {
 
 void L背包类::_重建索引() {
     _索引.clear();
-    for (std::size_t i = 0; i < 物品列表.size(); ++i)
-        if (auto* id = 取ID(物品列表[i])) _索引.emplace(*id, i);  // the first match wins
+    _序号列.clear();
+    for (auto& r : 物品列表) {
+        _序号列.push_back(_下一序号);
+        if (auto* id = 取ID(r)) _索引.emplace(*id, _下一序号);  // the first match wins
+        ++_下一序号;
+    }
 }
 
 int L背包类::查找物品索引(const std::string& 唯一ID) {
-    auto 有效 = [&](std::size_t i) {
-        auto* id = i < 物品列表.size() ? 取ID(物品列表[i]) : nullptr;
-        return id && *id == 唯一ID;
+    auto 试找 = [&]() -> int {
+        auto it = _索引.find(唯一ID);
+        if (it == _索引.end()) return -1;
+        auto pos = std::lower_bound(_序号列.begin(), _序号列.end(), it->second);
+        if (pos == _序号列.end() || *pos != it->second) return -2;
+        const auto i = static_cast<std::size_t>(pos - _序号列.begin());
+        auto* id = 取ID(物品列表[i]);
+        return id && *id == 唯一ID ? static_cast<int>(i) : -2;
     };
-    auto it = _索引.find(唯一ID);
-    if (it != _索引.end() && 有效(it->second)) return static_cast<int>(it->second);
-    // Windows may reorder the list; only a stale entry or a changed membership needs a rebuild.
-    if (it == _索引.end() && _索引.size() == 物品列表.size()) return -1;
+    if (_序号列.size() == 物品列表.size()) {
+        const int i = 试找();
+        // Absent from the map with the slot count unchanged: not in the bag. A window may reorder
+        // the list but adds and removes records only through this service.
+        if (i >= -1) return i;
+    }
     _重建索引();
-    it = _索引.find(唯一ID);
-    return it == _索引.end() ? -1 : static_cast<int>(it->second);
+    return std::max(试找(), -1);
 }
 
-void L背包类::_索引移除(std::size_t 位置) {
-    if (auto* id = 取ID(物品列表[位置])) _索引.erase(*id);
+字典 L背包类::_索引移除(std::size_t 位置) {
+    if (_序号列.size() != 物品列表.size()) _重建索引();
+    if (auto* id = 取ID(物品列表[位置])) {
+        auto it = _索引.find(*id);
+        if (it != _索引.end() && it->second == _序号列[位置]) _索引.erase(it);
+    }
+    _序号列.erase(_序号列.begin() + static_cast<std::ptrdiff_t>(位置));
+    字典 记录 = std::move(物品列表[位置]);
     物品列表.erase(物品列表.begin() + static_cast<std::ptrdiff_t>(位置));
-    for (std::size_t i = 位置; i < 物品列表.size(); ++i)
-        if (auto* id = 取ID(物品列表[i])) _索引[*id] = i;
+    return 记录;
 }
 
 void L背包类::_追加(字典 记录) {
+    if (_序号列.size() != 物品列表.size()) _重建索引();
     物品列表.push_back(std::move(记录));
-    if (auto* id = 取ID(物品列表.back())) _索引.emplace(*id, 物品列表.size() - 1);
+    _序号列.push_back(_下一序号);
+    if (auto* id = 取ID(物品列表.back())) _索引.emplace(*id, _下一序号);
+    ++_下一序号;
 }
 
 bool L背包类::_已持有ID(const std::string& id) {

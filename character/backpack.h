@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/record.h"
@@ -67,7 +66,8 @@ class L背包类 {
 
     // Queries of the bag.
     字典 获取物品实例(const std::string& 唯一ID);
-    字典* 查找物品实例(const std::string& 唯一ID);  // the live record, nullptr if none
+    // The live record (changes stick), nullptr if none; valid until the bag's list changes.
+    字典* 查找物品实例(const std::string& 唯一ID);
     int 查找物品索引(const std::string& 唯一ID);
     std::int64_t 获取物品数量(const std::string& 物品模板) const;
     bool 存在物品(const std::string& 物品模板) const;
@@ -94,8 +94,8 @@ class L背包类 {
     // emits when any came out.
     int 拆卸物品宝石(const std::string& 唯一ID, int 孔位索引);
 
-    // Staging.
-    字典* 移入暂存(const std::string& 唯一ID, const std::string& 槽位类型);  // live staged record
+    // Staging. The live staged records returned are valid until the staging list changes.
+    字典* 移入暂存(const std::string& 唯一ID, const std::string& 槽位类型);
     字典* 卸下装备到暂存(const 字典& 物品实例, const std::string& 槽位类型);
     // A whole bag stack into staging under the tag: onto the first staged stack of that tag and
     // template when there is one, else as its own record. The count moved (exactly what left the
@@ -121,9 +121,14 @@ class L背包类 {
     void 加载数据(const 字典& data);
 
   private:
-    std::unordered_map<std::string, std::size_t> _索引;  // id -> slot in 物品列表, checked on use
+    // The index by id: each slot has a serial number, ascending in slot order (appends take the next
+    // one), and the id map gives the serial, whose slot a binary search finds. A removal moves only
+    // the serials; a window's direct reorder is caught on use and renumbers the slots.
+    std::unordered_map<std::string, std::uint64_t> _索引;
+    std::vector<std::uint64_t> _序号列;
+    std::uint64_t _下一序号 = 0;
     void _重建索引();
-    void _索引移除(std::size_t 位置);
+    字典 _索引移除(std::size_t 位置);  // takes the record out of its slot
     void _追加(字典 记录);
     bool _已持有ID(const std::string& id);
     void _确保唯一ID(字典& 记录);

@@ -22,8 +22,7 @@ std::vector<字典>::const_iterator 按类型(const std::vector<字典>& 列表,
 字典* L背包类::移入暂存(const std::string& 唯一ID, const std::string& 槽位类型) {
     const int i = 查找物品索引(唯一ID);
     if (i < 0) return nullptr;
-    字典 记录 = std::move(物品列表[static_cast<std::size_t>(i)]);
-    _索引移除(static_cast<std::size_t>(i));
+    字典 记录 = _索引移除(static_cast<std::size_t>(i));
     记录[槽位键] = 槽位类型;
     暂存物品列表.push_back(std::move(记录));
     背包物品变化.发出();

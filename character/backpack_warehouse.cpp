@@ -55,8 +55,7 @@ bool L背包类::移入仓库(const std::string& 唯一ID, std::int64_t 数量) 
     const auto 剩余 = 合并到(目标, 源, 移动量);
     const bool 整体 = 移动量 == 现有;
     if (剩余 > 0 && 整体) {
-        字典 记录 = std::move(源);
-        _索引移除(static_cast<std::size_t>(i));
+        字典 记录 = _索引移除(static_cast<std::size_t>(i));
         _设数量(记录, 剩余);
         目标.push_back(std::move(记录));
     } else if (剩余 > 0) {

@@ -57,6 +57,11 @@ double L强化类::获取强化成功率(const std::string& 装备模板, int �
     return std::max(1.0 - (目标等级 - 1) * 0.05, 0.05);
 }
 
+double L强化类::获取最终成功率(const std::string& 装备模板, int 目标等级) const {
+    const bool 有幸运符 = !L背包.获取暂存物品By类型(L背包类::槽位_幸运符).empty();
+    return std::min(获取强化成功率(装备模板, 目标等级) + (有幸运符 ? 幸运符加成 : 0.0) + L属性.强化加成, 1.0);
+}
+
 bool L强化类::检查材料是否足够(const 字典& 需求) const {
     for (auto& [材料, 数量] : 需求.items())
         if (L背包.获取物品数量(材料) < 记录::转整数(数量)) return false;
@@ -108,8 +113,7 @@ bool L强化类::执行强化(字典& 物品实例) {
     const auto 序列 = (记录::取整数(物品实例, "强化序列") + 1) % 序列模数;
     物品实例["强化序列"] = 序列;
 
-    const double 成功率 =
-        std::min(获取强化成功率(模板, 目标等级) + (幸运符.empty() ? 0.0 : 幸运符加成) + L属性.强化加成, 1.0);
+    const double 成功率 = 获取最终成功率(模板, 目标等级);
     const double 掷值 = 确定性随机数生成器::Randf(格式("%s_%d_%d", id, 目标等级, 序列), 强化种子索引);
     const bool 成功 = !(掷值 > 成功率);
 

@@ -39,6 +39,9 @@ class L强化类 {
     // {material: count} for reaching 目标等级; {} when the piece cannot be enhanced.
     static 字典 获取强化需求(const std::string& 装备模板, int 目标等级);
     static double 获取强化成功率(const std::string& 装备模板, int 目标等级);
+    // The rate an attempt rolls against: the base rate, the staged luck charm and the character's
+    // enhancement bonus, at most 1.
+    double 获取最终成功率(const std::string& 装备模板, int 目标等级) const;
     bool 检查材料是否足够(const 字典& 需求) const;
     字典 获取材料拥有量(const 字典& 需求) const;
 

@@ -84,6 +84,14 @@ bool 是防御部位(装备类型 部位) {
     return static_cast<std::int64_t>(std::trunc(值));
 }
 
+// The key-value list of a record being built, with room for n keys; new keys are appended without
+// the search for an existing one.
+字典::object_t& 对象(字典& d, std::size_t n) {
+    auto& o = d.get_ref<字典::object_t&>();
+    o.reserve(n);
+    return o;
+}
+
 double 词条值(随机数生成器& 随机, const std::string& 属性名, int 品质, double 主值, double 关卡基准) {
     const 词条范围* 行 = nullptr;
     for (auto& r : 词条范围表)
@@ -177,6 +185,7 @@ std::string L物品数据中心类::获取物品图标(const std::string& 名字
     auto& 随机 = 全局随机;
 
     字典 基础 = 空字典();
+    对象(基础, t->属性.size());
     const double 倍率 = 品质倍率(品质);
     for (auto& [k, v] : t->属性.items()) {
         const double 值 = 记录::转浮点(v);
@@ -184,13 +193,13 @@ std::string L物品数据中心类::获取物品图标(const std::string& 名字
     }
 
     数组 词条 = 空数组();
+    词条.get_ref<数组::array_t&>().reserve(4);
     if (品质 > 1) {
         const bool 攻击 = 是攻击部位(t->部位);
-        std::vector<std::string> 池;
-        if (攻击)
-            池.assign(攻击词条池.begin(), 攻击词条池.end());
-        else
-            池.assign(防御词条池.begin(), 防御词条池.end());
+        // The pool's names not yet drawn for this piece.
+        std::array<const char*, 防御词条池.size()> 池{};
+        std::size_t 池大小 = 攻击 ? 攻击词条池.size() : 防御词条池.size();
+        for (std::size_t i = 0; i < 池大小; ++i) 池[i] = 攻击 ? 攻击词条池[i] : 防御词条池[i];
         double 主值 = 10;
         if (攻击 || 是防御部位(t->部位))
             主值 = std::trunc(记录::取浮点(t->属性, 攻击 ? "攻击力" : "防御力", 10));
@@ -198,11 +207,18 @@ std::string L物品数据中心类::获取物品图标(const std::string& 名字
         const double 关卡基准 =
             static_cast<double>(关卡 >= 1 && 关卡 <= 14 ? 关卡基准值表[基准下标] : 关卡基准值表.back());
         const int 词条数 = std::min(品质 - 1, 4);
-        for (int i = 0; i < 词条数 && !池.empty(); ++i) {
-            const auto j = static_cast<std::size_t>(随机.挑选下标(池.size()));
+        for (int i = 0; i < 词条数 && 池大小 > 0; ++i) {
+            const auto j = static_cast<std::size_t>(随机.挑选下标(池大小));
             const std::string 名 = 池[j];
-            池.erase(池.begin() + static_cast<std::ptrdiff_t>(j));
-            词条.push_back(字典{{"属性名", 名}, {"属性值", 词条值(随机, 名, 品质, 主值, 关卡基准)}});
+            std::copy(池.begin() + static_cast<std::ptrdiff_t>(j) + 1,
+                      池.begin() + static_cast<std::ptrdiff_t>(池大小),
+                      池.begin() + static_cast<std::ptrdiff_t>(j));
+            --池大小;
+            字典 e = 字典::object();
+            auto& 项 = 对象(e, 2);
+            项.emplace_back("属性名", 名);
+            项.emplace_back("属性值", 词条值(随机, 名, 品质, 主值, 关卡基准));
+            词条.push_back(std::move(e));
         }
     }
 
@@ -210,24 +226,28 @@ std::string L物品数据中心类::获取物品图标(const std::string& 名字
     if (品质 == 6) {
         const auto& 顺序 = L技能类::技能显示顺序;
         const auto i = static_cast<std::size_t>(随机.挑选下标(顺序.size()));
-        技能加成 = 字典{{"技能名", 顺序[i]}, {"等级加成", 随机.随机整数(3, 10)}};
+        技能加成["技能名"] = 顺序[i];
+        技能加成["等级加成"] = 随机.随机整数(3, 10);
     }
 
     const int 孔数 = 掷镶嵌孔数(随机);
     数组 槽位 = 空数组();
     for (int i = 0; i < 孔数; ++i) 槽位.push_back(空字典());
 
-    return 字典{{"唯一ID", 物品实例工具.生成唯一ID()},
-                {"物品模板", 物品模板},
-                {"物品类型", t->类型值()},
-                {"品质", 品质},
-                {"强化等级", 0},
-                {"基础属性", std::move(基础)},
-                {"关卡ID", 关卡},
-                {"额外属性", std::move(词条)},
-                {"仙器技能加成", std::move(技能加成)},
-                {"镶嵌孔数", 孔数},
-                {"镶嵌槽位", std::move(槽位)}};
+    字典 r = 字典::object();
+    auto& 键值 = 对象(r, 11);
+    键值.emplace_back("唯一ID", 物品实例工具.生成唯一ID());
+    键值.emplace_back("物品模板", 物品模板);
+    键值.emplace_back("物品类型", t->类型值());
+    键值.emplace_back("品质", 品质);
+    键值.emplace_back("强化等级", 0);
+    键值.emplace_back("基础属性", std::move(基础));
+    键值.emplace_back("关卡ID", 关卡);
+    键值.emplace_back("额外属性", std::move(词条));
+    键值.emplace_back("仙器技能加成", std::move(技能加成));
+    键值.emplace_back("镶嵌孔数", 孔数);
+    键值.emplace_back("镶嵌槽位", std::move(槽位));
+    return r;
 }
 
 // ---- quality roll ----
@@ -282,9 +302,8 @@ std::string 物品实例工具类::生成唯一ID() {
     const auto 秒 = static_cast<std::int64_t>(std::floor(时钟::unix时间()));
     std::string id;
     do {
-        id = 格式("item_%d_%d", 秒, 全局随机.下一个32位() & 0x7FFFFFFFu);
-    } while (已使用ID集合.contains(id));
-    已使用ID集合.insert(id);
+        id = "item_" + std::to_string(秒) + "_" + std::to_string(全局随机.下一个32位() & 0x7FFFFFFFu);
+    } while (!已使用ID集合.insert(id).second);
     return id;
 }
 

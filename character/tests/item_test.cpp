@@ -168,11 +168,13 @@ TEST_F(数据中心测试, 词条取值范围) {
     // A quality-2 weapon with 攻击力 20: bounds 0 and 1 give exactly 1. A cloak draws from the
     // defence pool with the main value 10, not its own 防御力 50: 防御力 is 1 there too.
     for (int i = 0; i < 400; ++i) {
-        for (auto& e : L物品数据中心.创建品质装备实例("玄兔棍", 2)["额外属性"])
+        const auto 棍 = L物品数据中心.创建品质装备实例("玄兔棍", 2);
+        for (auto& e : 棍["额外属性"])
             if (e["属性名"] == "攻击力") {
                 EXPECT_EQ(e["属性值"], 1.0);
             }
-        for (auto& e : L物品数据中心.创建品质装备实例("测试披风", 2, 5)["额外属性"]) {
+        const auto 披风 = L物品数据中心.创建品质装备实例("测试披风", 2, 5);
+        for (auto& e : 披风["额外属性"]) {
             const auto 名 = e["属性名"].get<std::string>();
             const double v = e["属性值"].get<double>();
             EXPECT_TRUE(std::string("防御力生命值法力值生命恢复法力恢复减伤").find(名) != std::string::npos)
@@ -282,10 +284,11 @@ TEST_F(数据中心测试, 最终属性与强化) {
 
     // Every preview's bonus is exactly what the final stats add.
     for (int 等级 : {1, 5, 12, 20}) {
-        auto 最终 = L物品数据中心.计算最终属性(木剑(等级));
-        for (auto& [k, v] : L物品数据中心.获取基础属性(木剑(等级)).items()) {
+        const auto 最终 = L物品数据中心.计算最终属性(木剑(等级));
+        const auto 基础属性 = L物品数据中心.获取基础属性(木剑(等级));
+        for (auto& [k, v] : 基础属性.items()) {
             const double 预览 = Item::计算属性强化加成(k, v.get<double>(), 等级);
-            EXPECT_NEAR(最终[k].get<double>() - v.get<double>(), 预览, 1e-12) << k << " +" << 等级;
+            EXPECT_NEAR(最终.at(k).get<double>() - v.get<double>(), 预览, 1e-12) << k << " +" << 等级;
         }
     }
 }
