@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "character/gem_store.h"
+#include "core/main_scene.h"
+#include "core/window_manager.h"
 #include "inventory_ui/grid_container.h"
 #include "inventory_ui/tests/bag_fixture.h"
 
@@ -107,4 +109,18 @@ TEST_F(背包窗口测试, 堆叠放进满的仓库页被拒且不动) {
     窗口->_on_仓库格子_右键点击(窗口->仓库格子()[0]);
     EXPECT_TRUE(有提示("❌ 移动失败", 2));
     EXPECT_EQ(L背包.仓库物品列表().size(), 120u);
+}
+
+TEST_F(背包窗口测试, 主场景里按B开关背包窗口_战斗在约定路径找到它的自动回收) {
+    auto* 场景 = 场景树.根节点().添加子节点(主场景::立即构建());
+    auto* 栏 = 场景->查找<按钮层>("按钮层");
+    ASSERT_NE(栏, nullptr);
+    auto* 窗 = 场景树.根节点().获取节点("游戏场景/UI层/背包窗口");
+    ASSERT_NE(dynamic_cast<背包窗口*>(窗), nullptr);
+    EXPECT_NE(dynamic_cast<自动回收控制*>(窗), nullptr);
+    EXPECT_FALSE(窗->可见());
+    EXPECT_TRUE(栏->处理按键(按键::B, false));
+    EXPECT_TRUE(窗->可见());
+    栏->_on_背包按钮_pressed();
+    EXPECT_FALSE(窗->可见());
 }
