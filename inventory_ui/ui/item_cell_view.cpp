@@ -1,11 +1,12 @@
 // The item cell's widget: a dark square with the quality border, the icon (or the generated one),
 // caption, count and enhancement label, the hover frame, and an animated shimmer for the top three
 // qualities. Presses and the pointer go to the cell node.
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QVariantAnimation>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/ui/view_support.h"
@@ -21,30 +22,54 @@ const QColor 数量色{255, 255, 255};
 const QColor 强化色{255, 230, 80};
 const QColor 标题色{150, 150, 160};
 constexpr int 图标边距 = 5;
+constexpr int 流光周期毫秒 = 2400;
+
+// One clock for every shimmering cell: a single timer repaints those that are on screen.
+class 流光时钟 {
+  public:
+    static 流光时钟& 实例() {
+        static auto* c = new 流光时钟;
+        return *c;
+    }
+    double 相位() const { return static_cast<double>(_计时.elapsed() % 流光周期毫秒) / 流光周期毫秒; }
+    void 加入(QWidget* w) {
+        _格子.insert(w);
+        if (!_定时器.isActive()) _定时器.start();
+    }
+    void 移除(QWidget* w) {
+        _格子.remove(w);
+        if (_格子.isEmpty()) _定时器.stop();
+    }
+
+  private:
+    流光时钟() {
+        _计时.start();
+        _定时器.setInterval(33);
+        QObject::connect(&_定时器, &QTimer::timeout, [this] {
+            for (auto* w : std::as_const(_格子))
+                if (w->isVisible()) w->update();
+        });
+    }
+    QElapsedTimer _计时;
+    QTimer _定时器;
+    QSet<QWidget*> _格子;
+};
 
 class 格子控件 : public QWidget {
   public:
     格子控件(物品格子& 格子, QWidget* 父) : QWidget(父), _格(格子), _存活(格子.存活标记()) {
         setObjectName("物品格子");
         setMouseTracking(true);
-        _流光.setStartValue(0.0);
-        _流光.setEndValue(1.0);
-        _流光.setDuration(2400);
-        _流光.setLoopCount(-1);
-        QObject::connect(&_流光, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            _相位 = v.toDouble();
-            update();
-        });
         保持连接(this, 格子.显示变化.连接到([this] { 重绘(); }));
         重绘();
     }
+    ~格子控件() override { 流光时钟::实例().移除(this); }
 
     void 重绘() {
-        const auto& s = _格.外观();
-        if (s.流光品质 > 0 && _流光.state() != QAbstractAnimation::Running)
-            _流光.start();
-        else if (s.流光品质 == 0)
-            _流光.stop();
+        if (_格.外观().流光品质 > 0)
+            流光时钟::实例().加入(this);
+        else
+            流光时钟::实例().移除(this);
         update();
     }
 
@@ -56,18 +81,22 @@ class 格子控件 : public QWidget {
         p.setRenderHint(QPainter::Antialiasing);
         p.setOpacity(_格.调制.a);
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainterPath 框;
-        框.addRoundedRect(r, 5, 5);
-        p.fillPath(框, 底色);
+        auto 填充 = [&](const QBrush& b) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(b);
+            p.drawRoundedRect(r, 5, 5);
+        };
+        填充(底色);
         if (s.流光品质 > 0) {
+            const double 相位 = 流光时钟::实例().相位();
             // A band of the quality's colour sweeping across the cell.
             QColor c = QColor::fromRgbF(s.边框.r, s.边框.g, s.边框.b, 0.45);
-            QLinearGradient g(r.left() - r.width() + 2 * r.width() * _相位, r.top(),
-                              r.left() + 2 * r.width() * _相位, r.bottom());
+            QLinearGradient g(r.left() - r.width() + 2 * r.width() * 相位, r.top(),
+                              r.left() + 2 * r.width() * 相位, r.bottom());
             g.setColorAt(0, Qt::transparent);
             g.setColorAt(0.5, c);
             g.setColorAt(1, Qt::transparent);
-            p.fillPath(框, g);
+            填充(g);
         }
         const QRect 图区 = rect().adjusted(图标边距, 图标边距, -图标边距, -图标边距);
         if (!s.图标.empty())
@@ -75,7 +104,7 @@ class 格子控件 : public QWidget {
         else if (!_格.物品模板.empty())
             p.drawPixmap(图区, 替代图标(_格.物品模板, 图区.width()));
         const qreal 调 = _格.调制.r;
-        if (调 < 1) p.fillPath(框, QColor(0, 0, 0, qRound((1 - 调) * 255)));
+        if (调 < 1) 填充(QColor(0, 0, 0, qRound((1 - 调) * 255)));
         if (!s.标题.empty()) {
             p.setPen(标题色);
             p.drawText(rect(), Qt::AlignCenter, QString::fromStdString(s.标题));
@@ -99,7 +128,7 @@ class 格子控件 : public QWidget {
         QPen 边(QColor::fromRgbF(s.边框.r, s.边框.g, s.边框.b, s.边框.a), 2);
         p.setPen(s.高亮 ? QPen(高亮色, 2) : 边);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(框);
+        p.drawRoundedRect(r, 5, 5);
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -119,8 +148,6 @@ class 格子控件 : public QWidget {
   private:
     物品格子& _格;
     std::weak_ptr<bool> _存活;
-    QVariantAnimation _流光;
-    double _相位 = 0;
 };
 }  // namespace
 
