@@ -57,10 +57,10 @@ TEST_F(菜单测试, 焦点移到菜单外一帧后关闭) {
     场景树.推进(0.016);
     场景树.推进(0.016);
     EXPECT_TRUE(m->可见());
+    const auto 存活 = m->存活标记();
     m->焦点变化(false);
-    场景树.推进(0.016);
-    场景树.推进(0.016);
-    EXPECT_FALSE(m->可见());
+    for (int i = 0; i < 3; ++i) 场景树.推进(0.016);
+    EXPECT_TRUE(存活.expired());  // closed and freed
 }
 
 TEST_F(菜单测试, 缺颜色为白色_缺操作报告空文本) {
