@@ -84,3 +84,11 @@ void 战斗画面一帧(benchmark::State& s) {
 BENCHMARK(战斗画面一帧)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    应用();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
