@@ -16,6 +16,7 @@
 #include "engine/resource_folder.h"
 #include "engine/services.h"
 #include "engine/utf8.h"
+#include "pets/pet_battle_plugs.h"
 #include "pets/pet_templates.h"
 
 L灵宠类 L灵宠;
@@ -67,6 +68,7 @@ std::string 去首尾空白(const std::string& s) {
 
 void L灵宠类::启动() {
     扫描资源();
+    注册灵宠战斗挂钩();
     L存档.注册存档记录(
         "灵宠数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }
