@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/main_scene.h"
 #include "core/save.h"
 #include "core/toast.h"
 #include "engine/clock.h"
@@ -17,7 +18,9 @@
 #include "engine/services.h"
 #include "engine/utf8.h"
 #include "pets/pet_battle_plugs.h"
+#include "pets/pet_consumables.h"
 #include "pets/pet_templates.h"
+#include "pets/pet_window.h"
 
 L灵宠类 L灵宠;
 QUORVEL_登记服务(L灵宠, 510);
@@ -69,6 +72,8 @@ std::string 去首尾空白(const std::string& s) {
 void L灵宠类::启动() {
     扫描资源();
     注册灵宠战斗挂钩();
+    注册灵宠消耗品();
+    主场景::注册节点("UI层", "灵宠窗口", [] { return std::make_unique<灵宠窗口>(); });
     L存档.注册存档记录(
         "灵宠数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
 }
