@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "character/hover_tooltip.h"
 #include "engine/node.h"
 #include "engine/record.h"
 #include "engine/signal.h"
@@ -30,5 +31,16 @@ class 灵宠技能格子 : public 控件 {
     字典 获取技能信息() const;     // the skill's row of 技能配置, {} when empty or unknown
     std::string 提示文本() const;  // "" when the cell shows no known skill
 
+    // The mouse over the cell (forwarded by the view): the tooltip follows it; leaving removes it.
+    void _on_mouse_entered() { _提示.显示(提示文本()); }
+    void _on_mouse_exited() { _提示.移除(); }
+    const 悬停提示& 提示() const { return _提示; }
+
     信号<> 变化;
+
+  protected:
+    void _离开树() override { _提示.移除(); }
+
+  private:
+    悬停提示 _提示;
 };

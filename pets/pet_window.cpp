@@ -31,8 +31,10 @@ void 提示(const std::string& t, int 类型 = 2) {
 }
 
 灵宠窗口::灵宠窗口() : 控件("灵宠窗口") {
+    设置位置({300, 130});
     设置尺寸({1000, 640});
     设置可见(false);
+    初始化技能格子();  // before the window enters the scene, so their views sit inside its view
     // The countdown and the harvest follow every frame of a running exploration, shown or not.
     每帧回调 = [this](double) {
         if (!L灵宠探索.是否探索中) return;
@@ -54,7 +56,6 @@ void 灵宠窗口::_进入树() {
         if (id == 当前选中灵宠ID) 刷新当前灵宠详情();
     });
     _连接 += L属性.属性变更信号.连接到([this] { 刷新当前灵宠详情(); });
-    初始化技能格子();
     刷新窗口();
     _设置自动放生按钮文本();
 }
@@ -65,7 +66,12 @@ void 灵宠窗口::_离开树() {
 
 void 灵宠窗口::初始化技能格子() {
     if (!技能格子.empty()) return;
-    for (int i = 0; i < 技能格子数量; ++i) 技能格子.push_back(创建子节点<灵宠技能格子>());
+    for (int i = 0; i < 技能格子数量; ++i) {
+        auto* c = 创建子节点<灵宠技能格子>();
+        c->设置位置({520.0 + (i % 6) * 76.0, 430.0 + (i / 6) * 76.0});
+        c->设置尺寸({68, 68});
+        技能格子.push_back(c);
+    }
 }
 
 void 灵宠窗口::显示窗口() {

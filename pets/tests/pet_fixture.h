@@ -40,7 +40,7 @@ inline void 加技能(const std::string& 名, 技能类型 类型, const std::st
 }
 inline void 载入() {
     L物品数据中心.物品资源字典.clear();
-    L物品数据中心.扫描物品目录(std::string(QUORVEL_TEST_FIXTURES) + "/items");
+    L物品数据中心.扫描物品目录(std::string(QUORVEL_SOURCE_DIR) + "/pets/tests/fixtures/items");
     L灵宠.灵宠类型配置 = 空字典();
     L灵宠.技能配置 = 空字典();
     for (auto& [k, v] : L灵宠.技能品质分类.items()) v = 空数组();
