@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string 运行模拟(const fs::path& 数据目录, const fs::path& 存档) {
-    const std::string 命令 = "QUORVEL_DATA_DIR='" + 数据目录.string() + "' '" QUORVEL_SIM "' --minutes 20 --save '" +
-                             存档.string() + "' 2>/dev/null";
+    const std::string 命令 = "QUORVEL_DATA_DIR='" + 数据目录.string() +
+                             "' '" QUORVEL_SIM "' --minutes 20 --save '" + 存档.string() + "' 2>/dev/null";
     std::string 输出;
     FILE* p = popen(命令.c_str(), "r");
     if (!p) return 输出;
