@@ -57,9 +57,9 @@ void 填选择框(QComboBox* 框, const std::vector<灵宠窗口::选项>& 选�
 QWidget* 探索面板(灵宠窗口& 窗口, QWidget* 父) {
     auto* 面 = new QFrame(父);
     面->setObjectName("灵宠探索");
-    面->setGeometry(520, 50, 460, 370);
+    面->setGeometry(520, 50, 460, 400);  // covers the action buttons below it
     面->setStyleSheet(
-        "QFrame#灵宠探索 { background: rgba(30,28,40,250); border: 1px solid #6A5A30; border-radius: 6px; }");
+        "QFrame#灵宠探索 { background: rgb(30,28,40); border: 1px solid #6A5A30; border-radius: 6px; }");
     auto* 地图 = new QComboBox(面);
     地图->setObjectName("探索地图选择");
     地图->setGeometry(10, 10, 200, 26);
@@ -204,7 +204,9 @@ QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
             const std::string id = e.灵宠ID;
             QObject::connect(b, &QPushButton::clicked, 容器, [&窗口, id] { 窗口.选择灵宠(id); });
             竖排->insertWidget(i++, b);
+            b->show();  // a layout shows new children only from the event loop
         }
+        竖排->activate();
     };
     auto 重绘详情 = [&窗口, 图, 名称, 改名, 信息, 出战, 放生, 自动] {
         图->setPixmap(窗口.当前选中灵宠ID.empty() ? QPixmap() : 加载图片(窗口.图标, 窗口.名称输入, 128));

@@ -56,6 +56,8 @@ TEST_F(灵宠视图测试, 满列表与详情) {
     EXPECT_EQ(子<QLabel>("数量标签")->text(), "灵宠数量:100/100");
     EXPECT_EQ(视图()->findChildren<QPushButton*>("灵宠按钮").size(), 100);
     const auto 按钮们 = 视图()->findChildren<QPushButton*>("灵宠按钮");
+    EXPECT_TRUE(按钮们.front()->isVisible());
+    EXPECT_GT(按钮们.front()->width(), 100);
     按钮们.back()->click();
     EXPECT_EQ(窗口->当前选中灵宠ID, 窗口->列表.back().灵宠ID);
     EXPECT_TRUE(子<QLabel>("灵宠信息")->text().contains("资质"));
