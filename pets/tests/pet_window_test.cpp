@@ -2,6 +2,7 @@
 // whole, the automatic release menu, renaming, and the pet items acting on the selection.
 #include "character/consumables.h"
 #include "core/seeded_random.h"
+#include "core/window_manager.h"
 #include "pets/tests/pet_window_fixture.h"
 
 TEST_F(灵宠窗口测试, 无灵宠时的列表与详情) {
@@ -217,4 +218,16 @@ TEST_F(灵宠窗口测试, 灵宠物品作用于窗口选中的灵宠) {
     r = L消耗品.使用消耗品("九转灵兽丹");
     EXPECT_TRUE(r.成功);  // a failed roll spends the pill too
     EXPECT_EQ(P(a)["强化次数"], 1);
+}
+
+TEST_F(灵宠窗口测试, 按钮栏与P键开关灵宠窗口) {
+    auto* 栏 = 场景树.根节点().查找<按钮层>("按钮层");
+    ASSERT_NE(栏, nullptr);
+    EXPECT_FALSE(窗口->可见());
+    栏->_on_灵宠按钮_pressed();
+    EXPECT_TRUE(窗口->可见());
+    EXPECT_NE(显示中的灵宠窗口(), nullptr);
+    栏->处理按键(按键::P, false);
+    EXPECT_FALSE(窗口->可见());
+    EXPECT_EQ(显示中的灵宠窗口(), nullptr);
 }
