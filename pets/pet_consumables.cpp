@@ -82,14 +82,11 @@ struct 目标 {
     if (!(*宠)["资质"].is_object()) (*宠)["资质"] = 空字典();
     auto& 资质 = (*宠)["资质"];
     const std::int64_t 强化 = 记录::取整数(*宠, "强化等级");
-    const 字典 范围 = L灵宠.类型资质范围(记录::取文本(*宠, "类型"));
     std::vector<std::pair<std::string, std::int64_t>> 余量;
     std::int64_t 总 = 0;
     for (const char* 名 : L灵宠类::资质名列表) {
-        const std::int64_t 基础 = 记录::取整数(资质, 名, 1000) - 10 * 强化;
-        const std::int64_t 余 = std::max<std::int64_t>(0, L灵宠类::_获取资质上限(名, 范围) - 基础);
-        余量.emplace_back(名, 余);
-        总 += 余;
+        余量.emplace_back(名, L灵宠.资质余量(*宠, 名));
+        总 += 余量.back().second;
     }
     if (总 == 0) return {0, true, "灵宠所有资质已达到上限"};
     const std::int64_t 用 = std::min(数量, 总);

@@ -21,6 +21,18 @@ bool 持有技能(const 字典& 宠, const std::string& 技能名) {
 }
 }  // namespace
 
+std::int64_t L灵宠类::资质余量(const 字典& 灵宠, const std::string& 资质名) const {
+    const std::int64_t 基础 =
+        记录::取整数(记录::取字典(灵宠, "资质"), 资质名, 1000) - 10 * 记录::取整数(灵宠, "强化等级");
+    return std::max<std::int64_t>(0, _获取资质上限(资质名, 类型资质范围(记录::取文本(灵宠, "类型"))) - 基础);
+}
+
+std::int64_t L灵宠类::资质余量(const 字典& 灵宠) const {
+    std::int64_t 和 = 0;
+    for (const char* 名 : 资质名列表) 和 += 资质余量(灵宠, 名);
+    return 和;
+}
+
 double L灵宠类::新增技能概率(std::size_t 技能数) {
     if (技能数 >= 最大技能数量) return 0.0;
     return std::pow(0.01, static_cast<double>(技能数) / 11.0);

@@ -10,11 +10,12 @@
 #include "engine/node.h"
 #include "engine/record.h"
 #include "engine/signal.h"
+#include "inventory_ui/bag_window_links.h"
 #include "pets/pet_skill_cell.h"
 
 class L弹窗;
 
-class 灵宠窗口 : public 控件 {
+class 灵宠窗口 : public 控件, public 灵宠道具目标 {
   public:
     static constexpr const char* 路径 = "游戏场景/UI层/灵宠窗口";
     static constexpr int 技能格子数量 = 12;
@@ -127,6 +128,10 @@ class 灵宠窗口 : public 控件 {
     void _on_探索开关_pressed();
     void _on_关闭按钮2_pressed();
     int 选中地图ID() const;
+
+    // What the bag window asks of the pet items' target.
+    字典 选中灵宠() const override;
+    std::int64_t 资质余量() const override;
 
     // The dialog of the last confirmation asked (nullptr before the first).
     L弹窗* 弹窗() const {

@@ -233,9 +233,10 @@ std::vector<std::string> L灵宠类::获取天生技能(const 字典& 池) {
     return nullptr;
 }
 
-字典 L灵宠类::获取灵宠(const std::string& 唯一ID) {
-    auto* p = 查找灵宠(唯一ID);
-    return p ? *p : 空字典();
+字典 L灵宠类::获取灵宠(const std::string& 唯一ID) const {
+    for (auto& p : 灵宠列表)
+        if (记录::取文本(p, "唯一ID") == 唯一ID) return p;
+    return 空字典();
 }
 
 bool L灵宠类::删除灵宠(const std::string& 唯一ID) {

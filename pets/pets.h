@@ -46,8 +46,8 @@ class L灵宠类 {
 
     // Model.
     字典 创建灵宠(const std::string& 灵宠类型名);
-    字典* 查找灵宠(const std::string& 唯一ID);  // the live record, nullptr when none
-    字典 获取灵宠(const std::string& 唯一ID);   // a copy of it, {} when none
+    字典* 查找灵宠(const std::string& 唯一ID);       // the live record, nullptr when none
+    字典 获取灵宠(const std::string& 唯一ID) const;  // a copy of it, {} when none
     数组& 获取所有灵宠() { return 灵宠列表; }
     bool 删除灵宠(const std::string& 唯一ID);
     字典 修改灵宠名称(const std::string& 唯一ID, const std::string& 新名称);
@@ -70,6 +70,9 @@ class L灵宠类 {
     字典 增加随机资质(const std::string& 灵宠唯一ID);
     字典 强化灵宠(const std::string& 灵宠唯一ID);
     void _尝试领悟技能(const std::string& 灵宠唯一ID);
+    // Points an aptitude can still gain before its base value (less the strengthening bonus) reaches its cap.
+    std::int64_t 资质余量(const 字典& 灵宠, const std::string& 资质名) const;
+    std::int64_t 资质余量(const 字典& 灵宠) const;  // summed over the four
     static double 新增技能概率(std::size_t 技能数);
     static double 强化成功率(std::int64_t 强化等级);
 

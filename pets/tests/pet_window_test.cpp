@@ -3,6 +3,8 @@
 #include "character/consumables.h"
 #include "core/seeded_random.h"
 #include "core/window_manager.h"
+#include "inventory_ui/bag_window.h"
+#include "inventory_ui/item_cell.h"
 #include "pets/tests/pet_window_fixture.h"
 
 TEST_F(灵宠窗口测试, 无灵宠时的列表与详情) {
@@ -230,4 +232,30 @@ TEST_F(灵宠窗口测试, 按钮栏与P键开关灵宠窗口) {
     栏->处理按键(按键::P, false);
     EXPECT_FALSE(窗口->可见());
     EXPECT_EQ(显示中的灵宠窗口(), nullptr);
+}
+
+TEST_F(灵宠窗口测试, 在背包窗口使用技能书让选中的灵宠学会) {
+    auto* 背包 = dynamic_cast<背包窗口*>(场景树.根节点().获取节点("游戏场景/UI层/背包窗口"));
+    ASSERT_NE(背包, nullptr);
+    auto a = 宠("狐", 1000, {});
+    L背包.添加物品("利爪", 2);
+    背包->显示();
+    背包->刷新显示();
+    auto 书格 = [&]() -> 物品格子* {
+        for (auto* c : 背包->背包格子())
+            if (c->物品模板 == "利爪") return c;
+        return nullptr;
+    };
+    ASSERT_NE(书格(), nullptr);
+    背包->_on_格子_菜单操作(书格(), "使用");  // the pet window is closed: nothing is learnt or spent
+    EXPECT_EQ(L背包.获取物品数量("利爪"), 2);
+    窗口->显示窗口();
+    窗口->选择灵宠(a);
+    背包->_on_格子_菜单操作(书格(), "使用");
+    EXPECT_EQ(P(a)["技能列表"], 数组{"利爪"});
+    EXPECT_EQ(L背包.获取物品数量("利爪"), 1);
+    EXPECT_EQ(窗口->技能格子[0]->技能名, "利爪");
+    背包->_on_格子_菜单操作(书格(), "使用");  // already learnt: the book stays
+    EXPECT_EQ(L背包.获取物品数量("利爪"), 1);
+    EXPECT_EQ(窗口->资质余量(), 4 * 320);
 }
