@@ -78,6 +78,7 @@ class 灵宠窗口 : public 控件, public 灵宠道具目标 {
     std::string 探索能力统计, 探索收获统计, 探索按钮文本 = "开始探索";
 
     信号<> 列表变化, 详情变化, 菜单变化, 探索面板变化;
+    信号<> 探索文本变化;  // only the ability and harvest fields (each frame of a running exploration)
 
     void 刷新窗口();
     void 刷新灵宠列表();

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "core/main_scene.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "engine/scene_tree.h"
 #include "pets/exploration.h"
 #include "pets/exploration_status_panel.h"
 #include "pets/pet_window.h"
@@ -86,6 +86,8 @@ TEST_F(灵宠视图测试, 探索面板) {
     EXPECT_TRUE(L灵宠探索.是否探索中);
     EXPECT_EQ(面->findChild<QPushButton*>("探索按钮")->text(), "结束探索");
     EXPECT_FALSE(框[0]->isEnabled());
+    场景树.推进(1);  // the countdown follows the frames
+    EXPECT_TRUE(面->findChild<QLabel*>("探索能力统计")->text().contains("4:59"));
     截图(根, "pet_window_exploration.png");
 }
 
