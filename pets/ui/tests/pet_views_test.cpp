@@ -86,7 +86,8 @@ TEST_F(灵宠视图测试, 探索面板) {
     EXPECT_TRUE(L灵宠探索.是否探索中);
     EXPECT_EQ(面->findChild<QPushButton*>("探索按钮")->text(), "结束探索");
     EXPECT_FALSE(框[0]->isEnabled());
-    场景树.推进(1);  // the countdown follows the frames
+    L灵宠探索._process(1);  // the main scene's clock node, absent here
+    场景树.推进(0.02);      // the window's frame redraws the countdown
     EXPECT_TRUE(面->findChild<QLabel*>("探索能力统计")->text().contains("4:59"));
     截图(根, "pet_window_exploration.png");
 }
