@@ -38,8 +38,9 @@ class L角色挂钩类 {
     // Codex: the report of an equipment record that was gained or enhanced.
     std::function<void(const 字典& 物品实例)> 处理装备获得;
 
-    // Fate partner: seconds taken off the meditation interval.
+    // Fate partner: seconds taken off the meditation interval and off the pet exploration interval.
     std::function<double()> 感悟天地CD减少;
+    std::function<double()> 探索间隔减少;
 
     // Item data centre: the icon path of an item template by name ("" when none), for statuses that
     // are named after the item that gave them.
@@ -53,6 +54,7 @@ class L角色挂钩类 {
     int 取技能等级加成(const std::string& 技能名) const { return 技能等级加成 ? 技能等级加成(技能名) : 0; }
     int 取功德里程碑等级() const { return 功德里程碑等级 ? 功德里程碑等级() : 0; }
     double 取感悟天地CD减少() const { return 感悟天地CD减少 ? 感悟天地CD减少() : 0.0; }
+    double 取探索间隔减少() const { return 探索间隔减少 ? 探索间隔减少() : 0.0; }
     void 报告装备获得(const 字典& 物品实例) const {
         if (处理装备获得) 处理装备获得(物品实例);
     }
