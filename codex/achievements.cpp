@@ -12,7 +12,11 @@
 #include "battle/map_window.h"
 #include "character/equipment.h"
 #include "character/hooks.h"
+#include "codex/achievement_window.h"
+#include "codex/alchemy_window.h"
+#include "codex/hidden_item.h"
 #include "core/dev_config.h"
+#include "core/main_scene.h"
 #include "core/message_log.h"
 #include "core/save.h"
 #include "core/steam.h"
@@ -64,6 +68,15 @@ void L成就类::启动() {
     L存档.注册存档记录(
         "成就数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });
     L存档.注册自动存档后步骤([this] { 同步Steam进度(); });
+
+    // The codex's nodes of the main scene: the achievement and alchemy windows, the hidden item.
+    主场景::注册节点("UI层", "成就窗口", [] { return std::make_unique<成就窗口>(); });
+    主场景::注册节点("UI层", "炼丹窗口", [] { return std::make_unique<炼丹窗口>(); });
+    主场景::注册节点("NPC层", "隐藏物品", [] {
+        auto n = std::make_unique<隐藏物品>();
+        n->设置位置(隐藏物品::位置);
+        return n;
+    });
 }
 
 void L成就类::增加击杀(std::int64_t 数量) {
