@@ -1,6 +1,8 @@
 // The achievement service: counters and their unlocks, the gate of the wild areas, Steam, the save.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "battle/combat_hooks.h"
 #include "battle/encounter_hooks.h"
 #include "battle/map_hooks.h"
@@ -140,8 +142,15 @@ TEST_F(成就测试, 镜像关闭时什么都不发) {
     EXPECT_FALSE(本地->已存储().contains("统计") && 本地->已存储()["统计"].contains("KILL_COUNT"));
 }
 
-TEST_F(成就测试, 开发构建默认不镜像) {
-    EXPECT_EQ(L成就.Steam镜像启用, !L开发配置类::开发构建());
+TEST_F(成就测试, 开发构建只在开关打开时镜像) {
+    for (const char* 开关 : {"", "1"}) {
+        setenv("QUORVEL_DEV_STEAM", 开关, 1);
+        服务表::全部重建();
+        服务表::全部启动();
+        const bool 期望 = !L开发配置类::开发构建() || std::string(开关) == "1";
+        EXPECT_EQ(L成就.Steam镜像启用, 期望) << 开关;
+    }
+    unsetenv("QUORVEL_DEV_STEAM");
 }
 
 TEST_F(成就测试, 存读档) {
