@@ -14,6 +14,7 @@
 #include "codex/partner_window.h"
 #include "codex/partners.h"
 #include "core/main_scene.h"
+#include "core/window_manager.h"
 #include "engine/log.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -190,4 +191,22 @@ TEST_F(仙缘测试, 存读档与检查) {
     EXPECT_TRUE(日志::含有("无名氏"));
     // The save's restore re-applies the bonuses.
     EXPECT_DOUBLE_EQ(L灵气.获取感悟间隔(), 55.0);
+}
+
+TEST_F(仙缘测试, 主场景里的窗口由按钮栏管理) {
+    auto* 场景 = 场景树.根节点().添加子节点(主场景::立即构建());
+    auto* 栏 = dynamic_cast<按钮层*>(场景->获取节点("按钮层"));
+    ASSERT_NE(栏, nullptr);
+    auto* 窗 = dynamic_cast<仙缘窗口*>(场景树.根节点().获取节点(仙缘窗口::路径));
+    ASSERT_NE(窗, nullptr);
+    EXPECT_FALSE(窗->可见());
+    EXPECT_TRUE(栏->处理按键(按键::X, false));
+    EXPECT_TRUE(窗->可见());
+    for (auto* 名 : {"仙缘窗口", "成就窗口", "炼丹窗口"}) {
+        auto* w = 场景->获取节点(std::string("UI层/") + 名);
+        ASSERT_NE(w, nullptr) << 名;
+        const auto 可拖 = 栏->可拖拽窗口();
+        EXPECT_NE(std::find(可拖.begin(), 可拖.end(), w), 可拖.end()) << 名;
+    }
+    EXPECT_NE(场景->获取节点("NPC层/隐藏物品"), nullptr);
 }
