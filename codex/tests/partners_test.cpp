@@ -11,12 +11,15 @@
 #include "character/hooks.h"
 #include "character/item.h"
 #include "character/item_data_center.h"
+#include "codex/achievements.h"
 #include "codex/partner_window.h"
 #include "codex/partners.h"
 #include "core/main_scene.h"
+#include "core/save.h"
 #include "core/window_manager.h"
 #include "engine/log.h"
 #include "engine/scene_tree.h"
+#include "engine/services.h"
 #include "engine/testing/test_world.h"
 #include "engine/timer.h"
 
@@ -209,4 +212,21 @@ TEST_F(仙缘测试, 主场景里的窗口由按钮栏管理) {
         EXPECT_NE(std::find(可拖.begin(), 可拖.end(), w), 可拖.end()) << 名;
     }
     EXPECT_NE(场景->获取节点("NPC层/隐藏物品"), nullptr);
+}
+
+TEST_F(仙缘测试, 成就与仙缘随存档往返) {
+    L成就.增加击杀(120);
+    L成就.记录副本通关("东海龙宫", "地狱");
+    升到("风铃渡使", 10);
+    const 字典 存档 = L存档.收集游戏数据();
+    EXPECT_EQ(存档["成就数据"]["总击杀数"], 120);
+    EXPECT_EQ(存档["仙缘数据"]["伙伴数据"]["风铃渡使"]["等级"], 10);
+
+    服务表::全部重建();
+    服务表::全部启动();
+    L存档.恢复游戏数据(存档);
+    EXPECT_EQ(L成就.已解锁成就, (std::vector<std::string>{"kill_100", "fb_dragon_hell"}));
+    EXPECT_EQ(L成就.副本通关统计["东海龙宫_地狱"], 1);
+    EXPECT_EQ(L仙缘.获取亲密度("风铃渡使"), 10);
+    EXPECT_DOUBLE_EQ(L灵气.感悟计时器()->等待时间(), 50.0);
 }
