@@ -1,4 +1,4 @@
-// The 26 records of the save: their fixed write and restore orders, the owners' plug-ins and the
+// The 27 records of the save: their fixed write and restore orders, the owners' plug-ins and the
 // records the save service builds itself.
 #include <exception>
 
@@ -26,7 +26,7 @@ constexpr 键信息 键表[] = {
     {"游戏进度", true, true},      {"成就数据", false, true}, {"玩家形象", true, true},
     {"形象数据", false, true},     {"任务数据", false, true}, {"签到数据", false, true},
     {"图鉴数据", false, true},     {"翻牌进度", true, true},  {"仙坊购买记录", true, false},
-    {"仙坊每日购买", true, false}, {"仙缘数据", false, true},
+    {"仙坊每日购买", true, false}, {"仙缘数据", false, true}, {"收集数据", false, true},
 };
 
 const 键信息* 找键(const std::string& 键) {

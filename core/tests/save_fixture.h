@@ -20,8 +20,9 @@
 
 // Every record that an owner plugs in, in the order the file holds them.
 inline const std::vector<std::string> 所有者键 = {
-    "角色属性", "背包数据",     "装备数据", "宝石数据", "状态数据", "技能数据", "消耗品数据", "法宝数据",
-    "灵宠数据", "灵宠探索数据", "成就数据", "形象数据", "任务数据", "签到数据", "图鉴数据",   "仙缘数据"};
+    "角色属性",   "背包数据", "装备数据", "宝石数据",     "状态数据", "技能数据",
+    "消耗品数据", "法宝数据", "灵宠数据", "灵宠探索数据", "成就数据", "形象数据",
+    "任务数据",   "签到数据", "图鉴数据", "仙缘数据",     "收集数据"};
 
 // Stands in for the owners: hands out a record per key and notes every call in order.
 struct 记录员 {

@@ -50,7 +50,7 @@ TEST_F(游戏数据测试, 启动时只有宠物技能书目录为空的警告) 
         if (行.文本.find("resources/wp/cwjn/") != std::string::npos) continue;
         ADD_FAILURE() << 行.文本;
     }
-    EXPECT_TRUE(日志::含有("已加载 176 个物品资源（自动扫描）"));
+    EXPECT_TRUE(日志::含有("已加载 185 个物品资源（自动扫描）"));
     EXPECT_TRUE(日志::含有("已加载 40 个敌人资源（自动扫描）"));
 }
 

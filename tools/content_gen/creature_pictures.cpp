@@ -1,5 +1,6 @@
 // An enemy picture is its family's creature on a medallion of the family's colour; bosses wear a
-// gold ring and a crown, elites a silver ring. The player's portrait is the monkey of 花果山.
+// gold ring and a crown, elites a silver ring. The player's portrait is the monkey of 花果山; the
+// fate partners' portraits are their emblems on glowing medallions.
 #include "creature_pictures.h"
 
 #include <QRadialGradient>
@@ -35,6 +36,22 @@ const 族 族表[] = {
     {"僵尸", "🧟", QColor(90, 130, 90)},     {"冤魂", "👻", QColor(150, 160, 210)},
     {"牛头", "🐮", QColor(130, 60, 50)},        {"马面", "🐴", QColor(110, 70, 50)},
     {"判官", "👺", QColor(170, 30, 40)},
+};
+
+struct 伙伴 {
+    const char* 名;
+    const char* 字形;
+    QColor 色;
+};
+const 伙伴 伙伴表[] = {
+    {"风铃渡使", "🎐", QColor(120, 200, 220)},      {"锦鲤仙姬", "🎏", QColor(240, 110, 80)},
+    {"九尾狐仙", "🦊", QColor(240, 160, 70)},    {"金狐执符", "📜", QColor(230, 190, 60)},
+    {"紫霞仙子", "🌅", QColor(170, 100, 210)},      {"纸鸢灵使", "🪁", QColor(110, 180, 120)},
+    {"月华织灵", "🌙", QColor(180, 190, 240)},      {"桃花仙使", "🌸", QColor(240, 150, 190)},
+    {"云岫仙使", "☁️", QColor(170, 200, 230)}, {"狐月舞灵", "💃", QColor(150, 90, 170)},
+    {"粉雪狐姬", "❄️", QColor(240, 200, 220)}, {"白骨妖姬", "💀", QColor(200, 200, 190)},
+    {"嫦娥仙子", "🐇", QColor(220, 220, 250)},      {"女儿国主", "👸", QColor(220, 80, 110)},
+    {"丝萝小仙", "🌿", QColor(100, 170, 80)},       {"雪耳灵鼠", "🐭", QColor(210, 210, 220)},
 };
 
 const 族& 查族(const std::string& 名) {
@@ -81,6 +98,11 @@ void 全部绘制() {
     QImage 像 = 画具::新画布(边长, 边长);
     画章(像, "🐵", QColor(230, 170, 60), 0, true);
     画具::保存(像, "resources/js/hz/花果之星.png");
+    for (const auto& b : 伙伴表) {
+        QImage 图 = 画具::新画布(边长, 边长);
+        画章(图, b.字形, b.色, 1, true);
+        画具::保存(图, std::string("resources/xy/") + b.名 + ".png");
+    }
 }
 
 }  // namespace 生灵图

@@ -124,6 +124,9 @@ item("大圣遗风", "齐天大圣留下的披风，每强化一级气运+1，�
 item("灵明石魄", "花果山仙石的一点灵明，强化越高，攻防生命法力加成越多（每级+1%）。", EQUIP, ZB, part=TREASURE,
      price=1000)
 
+item("葛衣短打", "葛布缝成的短打衣裳，不知被谁藏在花果山的水里，至今仍带着水汽。", EQUIP, ZB, quality=3, part=ARMOUR,
+     price=100, attrs={"防御力": 8, "生命值": 60, "气运": 2})
+
 # ---- skill books: one per skill, named after it ---------------------------------------------------
 SKILLS = ["破天一棍", "横扫千军", "灵蛇出洞", "力劈华山", "风卷残云", "蛟龙出海", "泰山压顶", "裂地擎天"]
 for i, skill in enumerate(SKILLS):
@@ -205,7 +208,9 @@ for i, (name, place) in enumerate(ARTIFACTS):
          quality=4 + (i % 5) // 2, price=500, effect={"类型": "法宝", "法宝ID": name})
 
 # ---- fate partners: their tokens, and the gifts that raise their affection --------------------------
-for name in ("风铃渡使", "锦鲤仙姬", "九尾狐仙", "金狐执符", "紫霞仙子", "纸鸢灵使", "月华织灵", "桃花仙使"):
+PARTNERS = ("风铃渡使", "锦鲤仙姬", "九尾狐仙", "金狐执符", "紫霞仙子", "纸鸢灵使", "月华织灵", "桃花仙使", "云岫仙使",
+            "狐月舞灵", "粉雪狐姬", "白骨妖姬", "嫦娥仙子", "女儿国主", "丝萝小仙", "雪耳灵鼠")
+for name in PARTNERS:
     item(name + "信物", "%s的信物。使用后与%s结缘；已结缘时兑换为瑶池蟠桃×3。" % (name, name), TOKEN, XW, quality=5,
          price=500, effect={"类型": "信物", "伙伴名": name})
 for name, affection, quality, desc in (("瑶池蟠桃", 100, 4, "瑶池仙境的蟠桃"), ("凤羽云锦", 100, 4, "凤凰羽毛织成的云锦"),
