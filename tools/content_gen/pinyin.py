@@ -34,7 +34,8 @@ PINYIN = {
     "魄": "po", "鳞": "lin", "龙": "long", "龟": "gui", "信": "xin", "物": "wu", "铃": "ling", "渡": "du",
     "使": "shi", "锦": "jin", "鲤": "li", "姬": "ji", "尾": "wei", "狐": "hu", "执": "zhi", "纸": "zhi",
     "鸢": "yuan", "织": "zhi", "凤": "feng", "羽": "yu", "万": "wan", "年": "nian", "雪": "xue",
-    "参": "shen", "满": "man", "星": "xing", "尘": "chen",
+    "参": "shen", "满": "man", "星": "xing", "尘": "chen", "方": "fang", "寸": "cun", "问": "wen",
+    "心": "xin",
 }
 
 
