@@ -80,5 +80,6 @@ class 翻牌窗口 : public 控件, public 翻牌进度提供者 {
     double _翻牌剩余 = 0;
     std::string _待记录奖品;
     bool _待记录大奖 = false;
+    bool _待显示 = false;
     连接组 _连接;
 };

@@ -90,8 +90,10 @@ TEST_F(翻牌测试, 首局用计数零并按翻牌次数出奖) {
     L背包.添加物品("宝箱券", 2);
     const auto 前 = 奖励(0).empty() ? 0 : 数量(奖励(0));
     窗口->_on_格子点击(47);
-    // The first card turned, whichever it is, shows the first prize, and it is in the bag at once.
-    EXPECT_EQ(格子模板(47), 奖励(0));
+    // The first card turned, whichever it is, shows the first prize, which is in the bag at once;
+    // its face shows half-way through the turn.
+    EXPECT_EQ(格子模板(47), "");
+    EXPECT_EQ(窗口->翻牌中格子(), 47);
     if (!奖励(0).empty()) {
         EXPECT_EQ(数量(奖励(0)), 前 + 1);
     }
@@ -99,12 +101,13 @@ TEST_F(翻牌测试, 首局用计数零并按翻牌次数出奖) {
     窗口->_on_格子点击(3);  // refused during the turn
     EXPECT_EQ(数量("宝箱券"), 1);
     推进秒(0.4, 0.05);
+    EXPECT_EQ(格子模板(47), 奖励(0));
     窗口->_on_格子点击(47);  // already open
     EXPECT_EQ(数量("宝箱券"), 1);
     窗口->_on_格子点击(3);
+    推进秒(0.4, 0.05);
     EXPECT_EQ(格子模板(3), 奖励(1));
     EXPECT_EQ(窗口->当前牌局().当前翻牌次数, 2);
-    推进秒(0.4, 0.05);
     窗口->_on_格子点击(5);
     EXPECT_TRUE(有提示("宝箱券不足！需要1张", 2));
 }
@@ -266,4 +269,22 @@ TEST_F(翻牌测试, 卡牌奖品都有模板) {
     for (auto& p : 已实装仙缘) 名.push_back(p + "信物");
     for (auto& 行 : 奖品配置) 名.push_back(行.物品);
     for (auto& n : 名) EXPECT_NE(L物品数据中心.获取物品资源(n), nullptr) << n;
+}
+
+TEST_F(翻牌测试, 游戏在翻牌中途结束也不丢也不重发) {
+    建窗口_大奖在(0);
+    L背包.添加物品("宝箱券", 1);
+    const auto 大奖 = 窗口->当前牌局().当前大奖;
+    窗口->_on_格子点击(9);
+    推进秒(0.1, 0.05);
+    const auto 存档 = L存档.收集游戏数据();
+    UI层->移除子节点(窗口);  // the game ends mid-flip
+    服务表::全部重建();
+    服务表::全部启动();
+    L存档.恢复游戏数据(存档);
+    建窗口();
+    EXPECT_EQ(数量(大奖), 1);
+    EXPECT_EQ(数量("宝箱券"), 0);
+    EXPECT_EQ(格子模板(9), 大奖);
+    EXPECT_TRUE(窗口->下轮按钮可用());
 }
