@@ -20,6 +20,7 @@ class 轮盘边框 : public QWidget {
     轮盘边框(抽奖窗口& 窗口, QWidget* 父) : QWidget(父), _窗口(窗口), _存活(窗口.存活标记()) {
         setObjectName("轮盘边框");
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setStyleSheet("background: transparent;");  // whatever style sheet the parents carry
     }
 
   protected:
