@@ -63,7 +63,7 @@ void 翻牌窗口::_初始化格子() {
         auto* 格 = _容器->创建子节点<物品格子>("翻牌");
         格->设置名称("格子" + std::to_string(i));
         // A card's click turns it; it opens no menu.
-        _连接 += 格->左键点击.连接到([this, i](物品格子* g) {
+        _格子连接 += 格->左键点击.连接到([this, i](物品格子* g) {
             g->阻止拾取 = true;
             _on_格子点击(i);
         });

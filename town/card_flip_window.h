@@ -81,5 +81,6 @@ class 翻牌窗口 : public 控件, public 翻牌进度提供者 {
     std::string _待记录奖品;
     bool _待记录大奖 = false;
     bool _待显示 = false;
-    连接组 _连接;
+    连接组 _连接;      // to the bag, while in the scene
+    连接组 _格子连接;  // to the window's own cells, as long as they live
 };

@@ -49,7 +49,7 @@ void 抽奖窗口::_构建轮盘() {
             continue;
         }
         // A ring cell opens no menu; hovering still shows the info box.
-        _连接 += 格->左键点击.连接到([](物品格子* g) { g->阻止拾取 = true; });
+        _格子连接 += 格->左键点击.连接到([](物品格子* g) { g->阻止拾取 = true; });
         const int p = _顺时针反向映射[i];
         const auto 名 = _行物品(p);
         if (名.empty()) continue;

@@ -95,5 +95,6 @@ class 抽奖窗口 : public 控件 {
     格子容器* _容器 = nullptr;
     std::array<bool, 边框格子数> _高亮{};
     double _清除倒计时 = -1;  // < 0: no reset pending
-    连接组 _连接;
+    连接组 _连接;             // to the bag, while in the scene
+    连接组 _格子连接;         // to the window's own cells, as long as they live
 };
