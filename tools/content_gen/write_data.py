@@ -194,8 +194,8 @@ for name, quality, desc in CHESTS:
 item("宝石箱子", "打开可随机获得一颗一阶宝石。", CONSUMABLE, XHP, quality=2, stack=999, price=30,
      effect={"类型": "宝石箱子"})
 
-# ---- appearances found in chests ------------------------------------------------------------------
-for name, quality in (("八十八十", 4), ("莲花化身", 5), ("红粉佳猴", 5), ("紫色韵味", 6)):
+# ---- appearances found in chests and in the lottery -----------------------------------------------
+for name, quality in (("八十八十", 4), ("莲花化身", 5), ("红粉佳猴", 5), ("紫色韵味", 6), ("方寸问心", 4)):
     item(name, "使用后解锁幻化形象「%s」；已拥有时分解为幻天宝录×10。" % name, LOOK, HZ, quality=quality, price=500,
          effect={"类型": "换装", "形象名称": name})
 
