@@ -104,6 +104,7 @@ void 加任务状态图标(npc老马猴& 马猴, QWidget* 视图) {
     auto* 图标 = new QLabel(视图);
     图标->setObjectName("任务状态");
     图标->setAttribute(Qt::WA_TransparentForMouseEvents);
+    图标->setScaledContents(true);
     图标->setGeometry(视图->width() / 2 - 18, 0, 36, 36);
     auto 更新 = [&马猴, 图标] {
         const auto& 路径 = 马猴.任务状态图标();

@@ -58,7 +58,9 @@ QWidget* 创建任务窗口视图(任务窗口& 窗口, QWidget* 父控件) {
     auto* 视图 = new QFrame(父控件);
     视图->setObjectName("任务窗口");
     视图->setAttribute(Qt::WA_StyledBackground);
-    视图->setStyleSheet(主题::玻璃样式("任务窗口"));
+    视图->setStyleSheet(
+        QStringLiteral("QFrame#任务窗口 { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(主题::颜色::玻璃, 主题::颜色::玻璃边框));
     视图->resize(qRound(窗口.尺寸().x), qRound(窗口.尺寸().y));
     auto* 竖 = new QVBoxLayout(视图);
     竖->setContentsMargins(14, 12, 14, 12);
