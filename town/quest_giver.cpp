@@ -65,6 +65,13 @@ void npc老马猴::_on_马猴按钮_pressed() {
     _更新任务图标();
 }
 
+// The box may outlive the figure when the scene is taken apart: its buttons then do nothing.
+std::function<void()> npc老马猴::_守护(std::function<void()> 动作) const {
+    return [存活 = 存活标记(), 动作 = std::move(动作)] {
+        if (!存活.expired()) 动作();
+    };
+}
+
 void npc老马猴::_播放对话() {
     当前对话索引 = 0;
     对话是否完成 = false;
@@ -77,7 +84,7 @@ void npc老马猴::_显示下一句() {
     框->清空按钮();
     if (当前对话索引 < static_cast<int>(对话列表.size())) {
         框->设置内容(色("#FFD700", "🐒 老马猴") + "\n\n" + 对话列表[static_cast<std::size_t>(当前对话索引)]);
-        框->添加按钮("➡️ 继续", [this] { _显示下一句(); });
+        框->添加按钮("➡️ 继续", _守护([this] { _显示下一句(); }));
         ++当前对话索引;
         return;
     }
@@ -114,11 +121,11 @@ void npc老马猴::_显示列表(const std::string& 类别, const 数组& 任务
         if (类别 == "可提交") {
             文本 += "\n" + 色("#88FF88", "【" + 名称 + "】") + "\n" + 描述 + "\n" +
                     色("#FFFF88", 进度 + " ✅") + "\n" + 奖励;
-            框->添加按钮("✅ 提交: " + 名称, [this, ID] { _on_提交任务(ID); });
+            框->添加按钮("✅ 提交: " + 名称, _守护([this, ID] { _on_提交任务(ID); }));
         } else if (类别 == "可接取") {
             文本 += "\n" + 色("#FFFFFF", "【" + 名称 + "】") + "\n" + 描述 + "\n" +
                     色("#AAAAAA", 任务文本::目标文本(信息)) + "\n" + 奖励;
-            框->添加按钮("📖 接取: " + 名称, [this, ID] { _on_接取任务(ID); });
+            框->添加按钮("📖 接取: " + 名称, _守护([this, ID] { _on_接取任务(ID); }));
         } else {
             文本 += "\n" + 色("#88CCFF", "🔄 【" + 名称 + "】") + "\n" + 描述 + "\n" + 色("#FFFF88", 进度);
         }

@@ -3,6 +3,7 @@
 // head icon tells which of them it has.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ class npc老马猴 : public NPC基类, public 可重置对话 {
   private:
     对话框* _对话框() const;
     任务窗口* _任务窗口() const;
+    std::function<void()> _守护(std::function<void()> 动作) const;
     void _播放对话();
     void _显示下一句();
     void _显示任务(const 字典& 列表);
