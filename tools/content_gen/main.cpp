@@ -12,6 +12,7 @@
 #include "paint_kit.h"
 #include "scenery.h"
 #include "sound_synth.h"
+#include "town_pictures.h"
 
 namespace {
 int 用法() {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         物品图::全部绘制();
         生灵图::全部绘制();
         界面图::全部绘制();
+        城镇图::全部绘制();
         std::fprintf(stderr, "%d pictures written\n", 画具::已保存数量());
         return 0;
     }
