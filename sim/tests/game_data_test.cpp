@@ -43,14 +43,12 @@ class 游戏数据测试 : public 世界测试 {
     }
 };
 
-TEST_F(游戏数据测试, 启动时只有宠物技能书目录为空的警告) {
-    // The pets' skill books come with the pets' own data; until then their folder stays empty.
+TEST_F(游戏数据测试, 启动时没有警告) {
     for (const auto& 行 : 日志::已捕获()) {
         if (行.级别 == 日志级别::信息) continue;
-        if (行.文本.find("resources/wp/cwjn/") != std::string::npos) continue;
         ADD_FAILURE() << 行.文本;
     }
-    EXPECT_TRUE(日志::含有("已加载 185 个物品资源（自动扫描）"));
+    EXPECT_TRUE(日志::含有("已加载 207 个物品资源（自动扫描）"));
     EXPECT_TRUE(日志::含有("已加载 40 个敌人资源（自动扫描）"));
 }
 
@@ -115,7 +113,7 @@ TEST_F(游戏数据测试, 每个消耗品的效果都有处理器) {
     const auto 已注册 = L消耗品.获取已注册效果类型();
     const std::set<std::string> 类型集(已注册.begin(), 已注册.end());
     for (const auto& [名, t] : L物品数据中心.物品资源字典) {
-        const auto 类型 = 记录::取文本(t.效果配置, "类型");
+        const auto 类型 = L消耗品.获取效果类型(名);
         if (类型.empty()) {
             EXPECT_FALSE(Item::是消耗品(t.类型值())) << 名 << " 可以使用却没有效果";
             continue;

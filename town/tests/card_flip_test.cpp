@@ -10,12 +10,12 @@
 #include "inventory_ui/item_cell.h"
 #include "town/card_flip_deal.h"
 #include "town/card_flip_window.h"
-#include "town/tests/town_fixture.h"
+#include "town/tests/prayer_fixture.h"
 
 using namespace 翻牌规则;
 
 namespace {
-class 翻牌测试 : public 城镇测试 {
+class 翻牌测试 : public 乞灵测试 {
   protected:
     翻牌窗口* 建窗口() {
         窗口 = static_cast<翻牌窗口*>(UI层->添加子节点(std::make_unique<翻牌窗口>()));

@@ -8,10 +8,10 @@
 #include "town/lottery_rules.h"
 #include "town/lottery_window.h"
 #include "town/prayer_hub.h"
-#include "town/tests/town_fixture.h"
+#include "town/tests/prayer_fixture.h"
 
 namespace {
-class 抽奖测试 : public 城镇测试 {
+class 抽奖测试 : public 乞灵测试 {
   protected:
     抽奖窗口* 建窗口(std::vector<字典> 表 = 抽奖规则::默认奖品配置()) {
         auto w = std::make_unique<抽奖窗口>();

@@ -15,14 +15,14 @@
 #include "town/card_flip_window.h"
 #include "town/lottery_window.h"
 #include "town/prayer_hub.h"
-#include "town/tests/town_fixture.h"
+#include "town/tests/prayer_fixture.h"
 #include "town/ui/prayer_views.h"
 
 namespace {
-class 乞灵视图测试 : public 城镇测试 {
+class 乞灵视图测试 : public 乞灵测试 {
   protected:
     void SetUp() override {
-        城镇测试::SetUp();
+        乞灵测试::SetUp();
         注册物品视图();
         注册乞灵视图();
         挂接根控件(根, 1600, 900);
@@ -32,7 +32,7 @@ class 乞灵视图测试 : public 城镇测试 {
     }
     void TearDown() override {
         视图注册表::解除挂接();
-        城镇测试::TearDown();
+        乞灵测试::TearDown();
     }
     static QWidget* 视图(const 节点* n) { return 视图注册表::视图(n); }
     template <class T = QWidget>

@@ -14,7 +14,7 @@
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
 
-class 城镇测试 : public 世界测试 {
+class 乞灵测试 : public 世界测试 {
   protected:
     void SetUp() override {
         世界测试::SetUp();
