@@ -392,6 +392,23 @@ bool L背包类::交换物品位置(int 索引A, int 索引B) {
     return true;
 }
 
+int L背包类::拆卸物品宝石(const std::string& 唯一ID, int 孔位索引) {
+    auto* 实例 = 查找物品实例(唯一ID);
+    auto* 槽 = 实例 ? 记录::找(*实例, "镶嵌槽位") : nullptr;
+    if (!槽 || !槽->is_array()) return 0;
+    int 拆下 = 0;
+    for (std::size_t i = 0; i < 槽->size(); ++i) {
+        if (孔位索引 >= 0 && i != static_cast<std::size_t>(孔位索引)) continue;
+        auto& 孔 = (*槽)[i];
+        if (!孔.is_object() || 孔.empty()) continue;
+        if (const auto 模板 = 记录::取文本(孔, "模板"); !模板.empty()) L宝石.添加宝石(模板, 1);
+        孔 = 空字典();
+        ++拆下;
+    }
+    if (拆下 > 0) 背包物品变化.发出();
+    return 拆下;
+}
+
 // ---- save record ----
 
 namespace {

@@ -89,9 +89,18 @@ class L背包类 {
     void 整理背包();
     bool 交换物品位置(int 索引A, int 索引B);
 
+    // Gems out of a carried piece's sockets back into the gem store: one socket, or every filled one
+    // for -1. The number of gems returned (0 for a bad index, an empty socket or no such record);
+    // emits when any came out.
+    int 拆卸物品宝石(const std::string& 唯一ID, int 孔位索引);
+
     // Staging. The live staged records returned are valid until the staging list changes.
     字典* 移入暂存(const std::string& 唯一ID, const std::string& 槽位类型);
     字典* 卸下装备到暂存(const 字典& 物品实例, const std::string& 槽位类型);
+    // A whole bag stack into staging under the tag: onto the first staged stack of that tag and
+    // template when there is one, else as its own record. The count moved (exactly what left the
+    // bag), 0 when the id is not in the bag.
+    std::int64_t 移入暂存叠加(const std::string& 唯一ID, const std::string& 槽位类型);
     字典 从暂存取回(const std::string& 唯一ID);          // copy; {} when not staged or the bag is full
     字典 从暂存取回By类型(const std::string& 槽位类型);  // the first record of that tag
     字典 从暂存取出(const std::string& 唯一ID);          // removed and placed nowhere; emits nothing

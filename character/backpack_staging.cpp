@@ -29,6 +29,21 @@ std::vector<字典>::const_iterator 按类型(const std::vector<字典>& 列表,
     return &暂存物品列表.back();
 }
 
+std::int64_t L背包类::移入暂存叠加(const std::string& 唯一ID, const std::string& 槽位类型) {
+    const int i = 查找物品索引(唯一ID);
+    if (i < 0) return 0;
+    const auto 模板 = 记录::取文本(物品列表[static_cast<std::size_t>(i)], "物品模板");
+    const auto 数量 = _取数量(物品列表[static_cast<std::size_t>(i)]);
+    auto it = std::find_if(暂存物品列表.begin(), 暂存物品列表.end(), [&](const 字典& r) {
+        return 记录::取文本(r, 槽位键) == 槽位类型 && 记录::取文本(r, "物品模板") == 模板;
+    });
+    if (it == 暂存物品列表.end()) return 移入暂存(唯一ID, 槽位类型) ? 数量 : 0;
+    _设数量(*it, _取数量(*it) + 数量);
+    _索引移除(static_cast<std::size_t>(i));
+    背包物品变化.发出();
+    return 数量;
+}
+
 字典* L背包类::卸下装备到暂存(const 字典& 物品实例, const std::string& 槽位类型) {
     if (!物品实例.is_object() || 物品实例.empty()) return nullptr;
     字典 记录 = 物品实例;

@@ -1,0 +1,116 @@
+// The item windows' views on the offscreen platform: a full bag grid with its quality borders, the
+// two hover boxes inside the visible area, and a menu option and a right click reaching the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "character/equipment.h"
+#include "engine/qt/testing/view_test_support.h"
+#include "engine/qt/view_registry.h"
+#include "inventory_ui/item_info_box.h"
+#include "inventory_ui/tests/bag_fixture.h"
+#include "inventory_ui/ui/item_views.h"
+
+namespace {
+class 物品视图测试 : public 物品窗口测试 {
+  protected:
+    void SetUp() override {
+        物品窗口测试::SetUp();
+        注册物品视图();
+        挂接根控件(根, 1600, 900);
+    }
+    void TearDown() override {
+        视图注册表::解除挂接();
+        物品窗口测试::TearDown();
+    }
+    QWidget* 视图(const 节点* n) { return 视图注册表::视图(n); }
+    void 帧(int n = 2) {
+        for (int i = 0; i < n; ++i) 场景树.推进(0.016);
+        QCoreApplication::processEvents();
+    }
+    static void 按(QWidget* w, Qt::MouseButton b) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    QWidget 根;
+};
+}  // namespace
+
+TEST_F(物品视图测试, 满背包显示一百二十格带品质边框) {
+    for (int i = 0; i < L背包类::容量; ++i) 放装备("玄兔棍", 1 + i % 6);
+    建窗口()->显示();
+    帧();
+    auto* 面板 = 视图(窗口->背景());
+    ASSERT_NE(面板, nullptr);
+    const auto 格子们 = 面板->findChildren<QWidget*>("物品格子");
+    ASSERT_EQ(格子们.size(), 120);
+    const QRect 面板区(面板->mapTo(&根, QPoint(0, 0)), 面板->size());
+    for (auto* w : 格子们) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(面板区.contains(QRect(w->mapTo(&根, QPoint(0, 0)), w->size()))) << "cut off";
+    }
+    // The border of a 传说 piece's cell carries its colour.
+    auto* 格 = 视图(格子(3));
+    const QImage 图 = 格->grab().toImage();
+    const QColor 边 = 图.pixelColor(图.width() / 2, 1);
+    const auto 期望 = 颜色::从十六进制(Item::获取品质颜色(4));
+    EXPECT_NEAR(边.redF(), 期望.r, 0.12);
+    EXPECT_NEAR(边.greenF(), 期望.g, 0.12);
+    EXPECT_NEAR(边.blueF(), 期望.b, 0.12);
+}
+
+TEST_F(物品视图测试, 悬停两个信息框都在可见区内) {
+    const auto 穿 = 放装备("玄兔棍", 2);
+    ASSERT_TRUE(L装备.从背包穿戴(穿).成功);
+    放装备("玄兔棍", 6, 7, 字典{{"强化等级", 5}, {"镶嵌孔数", 2}, {"镶嵌槽位", 数组{空字典(), 空字典()}}});
+    建窗口()->显示();
+    帧();
+    视口.鼠标 = {1580, 870};
+    格子(0)->_on_mouse_entered();
+    帧(3);
+    for (auto* 名 : {物品信息框::新装备框名, 物品信息框::当前装备框名}) {
+        auto* v = 视图(物品信息框::共享(名));
+        ASSERT_NE(v, nullptr) << 名;
+        EXPECT_TRUE(v->isVisible()) << 名;
+        EXPECT_TRUE(根.rect().contains(v->geometry())) << 名;
+        EXPECT_GT(v->height(), 100) << 名;
+    }
+    EXPECT_LE(视图(物品信息框::共享(物品信息框::新装备框名))->geometry().right(),
+              视图(物品信息框::共享(物品信息框::当前装备框名))->geometry().left());
+}
+
+TEST_F(物品视图测试, 左键菜单的选项和右键都送到背包窗口) {
+    放物品("兔骨", 6);
+    建窗口()->显示();
+    帧();
+    视口.鼠标 = {300, 300};
+    按(视图(格子(0)), Qt::LeftButton);
+    帧(1);
+    auto* 菜单视图 = 根.findChild<QWidget*>("物品菜单");
+    ASSERT_NE(菜单视图, nullptr);
+    QPushButton* 出售 = nullptr;
+    for (auto* b : 菜单视图->findChildren<QPushButton*>())
+        if (b->text() == "出售") 出售 = b;
+    ASSERT_NE(出售, nullptr);
+    出售->click();
+    ASSERT_NE(弹窗(), nullptr);
+    EXPECT_EQ(弹窗()->标题, "出售 - 兔骨");
+    弹窗()->_on_取消按钮_pressed();
+
+    // A press outside an open menu only closes it.
+    按(视图(格子(0)), Qt::LeftButton);
+    帧(1);
+    ASSERT_NE(菜单(), nullptr);
+    按(视图(格子(5)), Qt::LeftButton);
+    EXPECT_EQ(菜单(), nullptr);
+
+    窗口->_on_仓库按钮_pressed();
+    按(视图(格子(0)), Qt::RightButton);
+    EXPECT_EQ(L背包.获取仓库物品数量("兔骨"), 6);
+    EXPECT_EQ(视图(窗口->仓库格子()[0])->isVisible(), true);
+}
