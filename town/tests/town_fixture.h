@@ -24,7 +24,8 @@ class 城镇测试 : public 世界测试 {
     void SetUp() override {
         世界测试::SetUp();
         L属性.重置属性(1);
-        UI层 = 场景树.根节点().创建子节点<控件>("UI层");
+        // Where the main scene keeps its windows: the save finds the shop window there.
+        UI层 = 场景树.根节点().创建子节点<控件>("游戏场景")->创建子节点<控件>("UI层");
     }
 
     // The bridge on the local backend (or the given one), initialised.
