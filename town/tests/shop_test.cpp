@@ -4,10 +4,12 @@
 #include <fstream>
 #include <set>
 
+#include "core/main_scene.h"
 #include "engine/log.h"
 #include "engine/testing/hostile_data.h"
 #include "town/shop_file.h"
 #include "town/shop_rules.h"
+#include "town/sign_in_window.h"
 #include "town/tests/shop_fixture.h"
 
 namespace {
@@ -267,4 +269,20 @@ TEST_F(仙坊测试, 存档中的损坏购买记录被丢弃) {
     建窗口();
     EXPECT_EQ(窗口->已购买记录, (字典{{"g_potion", 2}}));
     EXPECT_TRUE(日志::含有("[仙坊] ⚠️ 存档仙坊购买记录中的无效记录已忽略: g_limited"));
+}
+
+TEST_F(仙坊测试, 主场景中的仙坊窗口由存档找到并在读档后重读记录) {
+    UI层->父节点()->队列释放();
+    场景树.推进(0.016);
+    场景树.根节点().添加子节点(主场景::立即构建());
+    auto* 场景窗口 = dynamic_cast<仙坊窗口*>(场景树.根节点().获取节点(仙坊窗口路径));
+    ASSERT_NE(场景窗口, nullptr);
+    ASSERT_NE(dynamic_cast<签到窗口*>(场景树.根节点().获取节点("游戏场景/UI层/签到窗口")), nullptr);
+    场景窗口->已购买记录 = {{"g_potion", 7}};
+    EXPECT_EQ(L存档.收集游戏数据()["仙坊购买记录"], 场景窗口->已购买记录);
+
+    ASSERT_TRUE(L存档.保存游戏());
+    场景窗口->已购买记录 = 空字典();
+    L存档.读档成功();
+    EXPECT_EQ(场景窗口->已购买记录, (字典{{"g_potion", 7}}));
 }
