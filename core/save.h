@@ -27,6 +27,9 @@ class L存档类 {
     // Right after a load: the whole 游戏进度 record; after a hand-over: the handed-over challenge map.
     字典 _挑战进度数据 = 空字典();
     字典 _翻牌进度缓存 = 空字典();
+    // The shop window's two records as last loaded or collected: a save taken while the window is
+    // absent writes these instead of losing the purchases.
+    字典 _仙坊记录缓存 = 空字典();
     bool 已加载数据 = false;
     bool _正在保存 = false;
 

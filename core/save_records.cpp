@@ -18,15 +18,15 @@ struct 键信息 {
 
 // Write order; restoring walks the same list, skipping what is never read back.
 constexpr 键信息 键表[] = {
-    {"版本", true, false},         {"保存时间", true, false}, {"存档唯一ID", true, true},
-    {"抽奖次数", true, true},      {"翻牌次数", true, true},  {"角色属性", false, true},
-    {"背包数据", false, true},     {"装备数据", false, true}, {"宝石数据", false, true},
-    {"状态数据", false, true},     {"技能数据", false, true}, {"消耗品数据", false, true},
-    {"法宝数据", false, true},     {"灵宠数据", false, true}, {"灵宠探索数据", false, true},
-    {"游戏进度", true, true},      {"成就数据", false, true}, {"玩家形象", true, true},
-    {"形象数据", false, true},     {"任务数据", false, true}, {"签到数据", false, true},
-    {"图鉴数据", false, true},     {"翻牌进度", true, true},  {"仙坊购买记录", true, false},
-    {"仙坊每日购买", true, false}, {"仙缘数据", false, true}, {"收集数据", false, true},
+    {"版本", true, false},        {"保存时间", true, false}, {"存档唯一ID", true, true},
+    {"抽奖次数", true, true},     {"翻牌次数", true, true},  {"角色属性", false, true},
+    {"背包数据", false, true},    {"装备数据", false, true}, {"宝石数据", false, true},
+    {"状态数据", false, true},    {"技能数据", false, true}, {"消耗品数据", false, true},
+    {"法宝数据", false, true},    {"灵宠数据", false, true}, {"灵宠探索数据", false, true},
+    {"游戏进度", true, true},     {"成就数据", false, true}, {"玩家形象", true, true},
+    {"形象数据", false, true},    {"任务数据", false, true}, {"签到数据", false, true},
+    {"图鉴数据", false, true},    {"翻牌进度", true, true},  {"仙坊购买记录", true, true},
+    {"仙坊每日购买", true, true}, {"仙缘数据", false, true}, {"收集数据", false, true},
 };
 
 const 键信息* 找键(const std::string& 键) {
@@ -94,12 +94,10 @@ void L存档类::注册自动存档后步骤(std::function<void()> 步骤) {
             数据[键] = _玩家形象路径;
         } else if (键 == "翻牌进度") {
             数据[键] = _收集翻牌进度();
-        } else if (键 == "仙坊购买记录") {
-            auto* 仙坊 = 仙坊窗口();
-            数据[键] = 仙坊 ? 仙坊->已购买记录 : 空字典();
-        } else if (键 == "仙坊每日购买") {
-            auto* 仙坊 = 仙坊窗口();
-            数据[键] = 仙坊 ? 仙坊->每日购买记录 : 空字典();
+        } else if (键 == "仙坊购买记录" || 键 == "仙坊每日购买") {
+            if (auto* 仙坊 = 仙坊窗口())
+                _仙坊记录缓存[键] = 键 == "仙坊购买记录" ? 仙坊->已购买记录 : 仙坊->每日购买记录;
+            数据[键] = 记录::取字典(_仙坊记录缓存, 键);
         }
     }
     return 数据;
@@ -119,6 +117,7 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
         if (!v) {
             if (键 == "抽奖次数") 抽奖次数 = 0;
             if (键 == "翻牌次数") 翻牌次数 = 0;
+            if (键 == "仙坊购买记录" || 键 == "仙坊每日购买") _仙坊记录缓存.erase(键);
             continue;
         }
         if (键 == "抽奖次数" || 键 == "翻牌次数") {
@@ -135,6 +134,9 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
             _恢复玩家形象(*v);
         } else if (键 == "翻牌进度") {
             _翻牌进度缓存 = v->is_object() ? *v : 空字典();
+        } else if (键 == "仙坊购买记录" || 键 == "仙坊每日购买") {
+            // The shop window reads its records from the file itself; these stand in while it is absent.
+            _仙坊记录缓存[键] = v->is_object() ? *v : 空字典();
         } else if (auto it = _插件.find(键); it != _插件.end() && it->second.恢复) {
             // One owner's fault must not keep the others from their records.
             try {

@@ -1,0 +1,127 @@
+// The shop's and the sign-in's views on the offscreen platform: every tab's cells inside the scroll
+// area, the cell's price and stock, presses reaching the shop, and the sign-in window's controls.
+// With QUORVEL_SCREENSHOT_DIR set, each view is also saved as a picture to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <cstdlib>
+
+#include "engine/qt/testing/view_test_support.h"
+#include "engine/qt/view_registry.h"
+#include "town/sign_in.h"
+#include "town/sign_in_window.h"
+#include "town/tests/shop_fixture.h"
+#include "town/ui/shop_views.h"
+
+namespace {
+class 仙坊视图测试 : public 仙坊测试 {
+  protected:
+    void SetUp() override {
+        仙坊测试::SetUp();
+        注册仙坊视图();
+        挂接根控件(根, 1600, 900);
+        帧();
+    }
+    void TearDown() override {
+        视图注册表::解除挂接();
+        仙坊测试::TearDown();
+    }
+    void 帧(int n = 2) {
+        for (int i = 0; i < n; ++i) 场景树.推进(0.016);
+        QCoreApplication::processEvents();
+        处理延迟删除();
+    }
+    static void 按(QWidget* w, Qt::MouseButton b) {
+        const QPointF p(w->width() / 2.0, w->height() / 2.0);
+        QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void 存图(QWidget* w, const std::string& 名) {
+        if (const char* 目录 = std::getenv("QUORVEL_SCREENSHOT_DIR"))
+            w->grab().save(QString::fromStdString(std::string(目录) + "/" + 名 + ".png"));
+    }
+    QWidget 根;
+};
+}  // namespace
+
+TEST_F(仙坊视图测试, 每个分类的商品格子都在滚动区内) {
+    L属性.设置金币(100000);
+    窗口->刷新网格();
+    帧();
+    auto* 框 = 视图注册表::视图(窗口);
+    ASSERT_NE(框, nullptr);
+    auto* 容器 = 框->findChild<QScrollArea*>("商品容器");
+    ASSERT_NE(容器, nullptr);
+    for (int i = 0; i < 分类数量; ++i) {
+        const auto 分类 = static_cast<商品分类>(i);
+        auto* 按钮 = 框->findChild<QPushButton*>(QString::fromUtf8(分类名称[static_cast<std::size_t>(i)]));
+        ASSERT_NE(按钮, nullptr);
+        按钮->click();
+        帧();
+        EXPECT_EQ(窗口->当前分类, 分类);
+        EXPECT_TRUE(按钮->styleSheet().contains(仙坊窗口::分类颜色(分类)));
+        const auto 格子们 = 容器->widget()->findChildren<QWidget*>("商店格子");
+        EXPECT_EQ(static_cast<std::size_t>(格子们.size()), 窗口->商品列表(分类).size());
+        for (auto* w : 格子们) EXPECT_TRUE(w->isVisible());
+        存图(框, std::string("仙坊_") + 分类名称[static_cast<std::size_t>(i)]);
+    }
+}
+
+TEST_F(仙坊视图测试, 格子显示价格与库存并把左键交给商店) {
+    L属性.设置金币(100000);
+    窗口->刷新网格();
+    帧();
+    auto* 一次性 = 视图注册表::视图(窗口->格子("g_once"));
+    ASSERT_NE(一次性, nullptr);
+    EXPECT_EQ(一次性->findChild<QLabel*>("价格标签")->text(), "3.5万");
+    auto* 售罄 = 视图注册表::视图(窗口->格子("g_soldout"))->findChild<QLabel*>("数量标签");
+    EXPECT_EQ(售罄->text(), "0");
+    EXPECT_TRUE(售罄->styleSheet().contains("#FF0000"));
+    EXPECT_FALSE(视图注册表::视图(窗口->格子("g_free"))->findChild<QWidget*>("价格容器")->isVisible());
+    // A sold-out cell is drawn darker than one on sale, as it shows over the window.
+    auto* 框 = 视图注册表::视图(窗口);
+    auto 亮度 = [框](QWidget* w) {
+        const QImage 图 = 框->grab(QRect(w->mapTo(框, QPoint(0, 0)), w->size())).toImage();
+        double 和 = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 图.width(); ++x) 和 += 图.pixelColor(x, y).lightnessF();
+        return 和;
+    };
+    auto* 限量 = 视图注册表::视图(窗口->格子("g_limited"));
+    const double 在售 = 亮度(限量);
+    窗口->格子("g_limited")->标记已购买();
+    帧();
+    EXPECT_LT(亮度(限量), 在售 * 0.8);
+
+    auto* 药 = 视图注册表::视图(窗口->格子("g_potion"));
+    按(药, Qt::RightButton);
+    EXPECT_EQ(窗口->当前弹窗(), nullptr);
+    按(药, Qt::LeftButton);
+    ASSERT_NE(窗口->当前弹窗(), nullptr);
+    EXPECT_EQ(窗口->当前弹窗()->标题, "购买 - 回血丹");
+}
+
+TEST_F(仙坊视图测试, 签到窗口的按钮与状态) {
+    启用Steam();
+    设东八区时间(某日零点 + 9 * 时);
+    auto* 签到 = UI层->创建子节点<签到窗口>();
+    签到->显示();
+    帧();
+    auto* 框 = 视图注册表::视图(签到);
+    ASSERT_NE(框, nullptr);
+    auto* 按钮 = 框->findChild<QPushButton*>("签到按钮");
+    ASSERT_NE(按钮, nullptr);
+    EXPECT_EQ(按钮->text(), "📅 点击签到");
+    EXPECT_TRUE(按钮->isEnabled());
+    按钮->click();
+    帧();
+    EXPECT_EQ(按钮->text(), "✅ 今日已签到");
+    EXPECT_FALSE(按钮->isEnabled());
+    EXPECT_TRUE(框->findChild<QLabel*>("签到状态")->text().contains("距离下次签到"));
+    存图(框, "签到窗口");
+}
