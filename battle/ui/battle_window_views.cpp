@@ -22,8 +22,8 @@ QWidget* 创建战斗区域视图(战斗区域& 区域, QWidget* 父控件) {
 }
 
 QWidget* 创建战斗窗口视图(战斗窗口& 窗口, QWidget* 父控件) {
-    auto 框 = 创建窗口框架(父控件, "战斗", [&窗口] { 窗口._on_隐藏战斗_pressed(); });
-    框.框架->setObjectName("战斗窗口");
+    auto 框 = 创建窗口框架(
+        父控件, "战斗", [&窗口] { 窗口._on_隐藏战斗_pressed(); }, "战斗窗口");
 
     auto* 信息 = new QLabel(框.框架);
     信息->setObjectName("战斗信息");

@@ -148,3 +148,5 @@ void 注册战斗者视图() {
     注册角色视图();
     视图注册表::注册<角色场景>([](角色场景& n, QWidget* 父) -> QWidget* { return new 角色场景视图(n, 父); });
 }
+
+[[maybe_unused]] static const bool 战斗者视图已注册 = (注册战斗者视图(), true);

@@ -149,8 +149,8 @@ QScrollArea* 滚动(QWidget* 内容, QWidget* 父控件) {
 }  // namespace
 
 QWidget* 创建地图窗口视图(地图窗口& 窗口, QWidget* 父控件) {
-    auto 框架 = 创建窗口框架(父控件, "地图", [&窗口] { 窗口._on_关闭按钮_pressed(); });
-    框架.框架->setObjectName("地图窗口");
+    auto 框架 = 创建窗口框架(
+        父控件, "地图", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "地图窗口");
     框架.框架->setStyleSheet(框架.框架->styleSheet().replace("#窗口框架", "#地图窗口") +
                              "QCheckBox { color: #E8E2D0; font-size: 15px; }"
                              "QSpinBox { color: #F0E6C8; background: #3A4A5C; padding: 2px 6px; }");
