@@ -15,12 +15,6 @@ bool 以结尾(const std::string& s, const std::string& 尾) {
     return s.size() >= 尾.size() && s.compare(s.size() - 尾.size(), 尾.size(), 尾) == 0;
 }
 
-// Only files the backup tick itself names are ever pruned; anything else in the folder is left alone.
-bool 是备份命名(const std::string& 文件名) {
-    static const std::regex 模式(R"(save_\d{4}-\d{2}-\d{2}T\d{2}-\d{2}-\d{2}\.(json|sav))");
-    return std::regex_match(文件名, 模式);
-}
-
 std::string 文件名(const std::string& 完整路径) {
     return 路径::转UTF8(路径::从UTF8(完整路径).filename());
 }
@@ -31,6 +25,12 @@ bool 是纯文件名(const std::string& 名) {
            名.find('\\') == std::string::npos;
 }
 }  // namespace
+
+// Anything else in the backup folder is left alone.
+bool L存档类::是备份文件名(const std::string& 文件名) {
+    static const std::regex 模式(R"(save_\d{4}-\d{2}-\d{2}T\d{2}-\d{2}-\d{2}\.(json|sav))");
+    return std::regex_match(文件名, 模式);
+}
 
 void L存档类::开始自动存档() {
     if (_保存已阻止 || !_自动存档计时器.已停止()) return;
@@ -69,7 +69,7 @@ void L存档类::_备份存档() {
     if (!_复制文件到(路径::转UTF8(存档路径()), 目标)) return;
     std::vector<std::string> 旧备份;
     for (auto& p : _获取备份列表())
-        if (是备份命名(文件名(p))) 旧备份.push_back(p);
+        if (是备份文件名(文件名(p))) 旧备份.push_back(p);
     for (std::size_t i = 0; 旧备份.size() - i > static_cast<std::size_t>(MAX_BACKUPS); ++i) {
         std::error_code ec;
         fs::remove(路径::从UTF8(旧备份[i]), ec);

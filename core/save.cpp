@@ -53,10 +53,13 @@ bool L存档类::存档是否存在() const {
     return 路径::文件存在(存档路径());
 }
 
-bool L存档类::删除存档() {
+bool L存档类::删除存档(std::error_code* 错误) {
     std::error_code ec;
     fs::remove(存档路径(), ec);
-    if (存档是否存在()) return false;
+    if (存档是否存在()) {
+        if (错误) *错误 = ec ? ec : std::make_error_code(std::errc::file_exists);
+        return false;
+    }
     _旧存档待保留 = false;  // the player chose to be rid of it
     _存档已删除 = true;
     return true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/record.h"
@@ -61,7 +62,8 @@ class L存档类 {
     字典 _尝试加载存档(const std::string& 路径);
     字典 获取存档信息();
     bool 存档是否存在() const;
-    bool 删除存档();  // true when the file is gone afterwards
+    // True when the file is gone afterwards; 错误 receives why it could not be removed.
+    bool 删除存档(std::error_code* 错误 = nullptr);
     void 更新挑战进度(const 字典& 进度);
     std::string 获取玩家形象() const { return _玩家形象路径; }
     void 设置玩家形象(const std::string& 形象路径) { _玩家形象路径 = 形象路径; }
@@ -77,6 +79,9 @@ class L存档类 {
     void 停止自动存档();
     bool 自动存档运行中() const { return !_自动存档计时器.已停止(); }
     std::vector<std::string> _获取备份列表();
+    // A name the backup tick itself gives ("save_<date>T<time>.json" or ".sav"): only such files are
+    // ever pruned or deleted as backups.
+    static bool 是备份文件名(const std::string& 文件名);
     bool 从备份恢复(const std::string& 备份文件名);
     字典 诊断存档();
     bool 导出存档(const std::string& 目标路径);
