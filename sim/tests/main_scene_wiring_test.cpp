@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/map_cells.h"
 #include "battle/map_tables.h"
 #include "codex/achievements.h"
 #include "core/main_scene.h"
@@ -23,6 +24,15 @@ class 主场景接线测试 : public 世界测试 {
         auto 场景所有 = 主场景::立即构建();
         场景 = 场景所有.get();
         场景树.根节点().添加子节点(std::move(场景所有));
+    }
+
+    // The map window's cell of a wild area, nullptr when it has none.
+    static 野外格子* 野外格(const 节点& 根, int 关卡ID) {
+        for (auto& 子 : 根.子节点()) {
+            if (auto* g = dynamic_cast<野外格子*>(子.get()); g && g->关卡ID == 关卡ID) return g;
+            if (auto* g = 野外格(*子, 关卡ID)) return g;
+        }
+        return nullptr;
     }
 
     节点* 场景 = nullptr;
@@ -60,10 +70,17 @@ TEST_F(主场景接线测试, 属性窗口的形象随所穿形象) {
 }
 
 TEST_F(主场景接线测试, 野外区域随首领成就开放) {
+    auto* 地图 = 场景->获取节点("UI层/地图窗口");
+    ASSERT_NE(地图, nullptr);
+    auto* 二区 = 野外格(*地图, 2);
+    ASSERT_TRUE(野外格(*地图, 1) && 二区);
     EXPECT_TRUE(地图表::区域已开放(1));
     EXPECT_FALSE(地图表::区域已开放(2));
+    EXPECT_FALSE(野外格(*地图, 1)->是否锁定);
+    EXPECT_TRUE(二区->是否锁定);
     for (int i = 0; i < 100; ++i) L成就.记录击败BOSS("兔女王");
     ASSERT_TRUE(L成就.是否已解锁("boss_rabbit"));
     EXPECT_TRUE(地图表::区域已开放(2));
+    EXPECT_FALSE(二区->是否锁定);
     EXPECT_FALSE(地图表::区域已开放(3));
 }
