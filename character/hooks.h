@@ -49,9 +49,8 @@ class L角色挂钩类 {
     std::function<字典()> 形象定义表;
     信号<std::string, std::int64_t> 形象熟练度变化;
 
-    // Fate partner: seconds taken off the meditation interval and off the pet exploration interval.
+    // Fate partner: seconds taken off the meditation interval.
     std::function<double()> 感悟天地CD减少;
-    std::function<double()> 探索间隔减少;
 
     // Item data centre: the icon path of an item template by name ("" when none), for statuses that
     // are named after the item that gave them.
@@ -66,7 +65,6 @@ class L角色挂钩类 {
     int 取功德里程碑等级() const { return 功德里程碑等级 ? 功德里程碑等级() : 0; }
     std::int64_t 取技能经验加成() const { return 技能经验加成 ? 技能经验加成() : 0; }
     double 取感悟天地CD减少() const { return 感悟天地CD减少 ? 感悟天地CD减少() : 0.0; }
-    double 取探索间隔减少() const { return 探索间隔减少 ? 探索间隔减少() : 0.0; }
     void 报告装备获得(const 字典& 物品实例) const {
         if (处理装备获得) 处理装备获得(物品实例);
     }

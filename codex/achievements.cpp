@@ -26,6 +26,7 @@
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/timer.h"
+#include "pets/pet_hooks.h"
 
 L成就类 L成就;
 QUORVEL_登记服务(L成就, 600);
@@ -64,6 +65,9 @@ void L成就类::启动() {
     L地图挂钩.检查成就 = [this](const std::string& 类型) { 检查成就(类型); };
     _连接 +=
         成就解锁.连接到([](const std::string& id, const std::string& 名) { L地图挂钩.成就解锁(id, 名); });
+    L灵宠挂钩.是否地图解锁 = [this](int id) { return 是否地图解锁(id); };
+    _连接 +=
+        成就解锁.连接到([](const std::string& id, const std::string& 名) { L灵宠挂钩.成就解锁(id, 名); });
 
     L存档.注册存档记录(
         "成就数据", [this] { return 保存数据(); }, [this](const 字典& d) { 加载数据(d); });

@@ -9,6 +9,7 @@
 #include "battle/map_window.h"
 #include "character/aura.h"
 #include "character/hooks.h"
+#include "codex/codex_hooks.h"
 #include "codex/partner_window.h"
 #include "core/main_scene.h"
 #include "core/save.h"
@@ -17,6 +18,7 @@
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/timer.h"
+#include "pets/pet_hooks.h"
 
 L仙缘类 L仙缘;
 QUORVEL_登记服务(L仙缘, 610);
@@ -27,10 +29,11 @@ constexpr const char* 地图窗口路径 = "游戏场景/UI层/地图窗口";
 
 void L仙缘类::启动() {
     L角色挂钩.感悟天地CD减少 = [this] { return 获取感悟天地CD减少(); };
-    L角色挂钩.探索间隔减少 = [this] { return 获取探索间隔减少(); };
+    L灵宠挂钩.探索间隔减少 = [this] { return 获取探索间隔减少(); };
     L地图挂钩.万妖冢间隔减少 = [this] { return 获取万妖冢间隔减少(); };
     L地图挂钩.锁妖塔间隔减少 = [this] { return 获取锁妖塔间隔减少(); };
     L遭遇挂钩.战斗间隙时间 = [this] { return 获取战斗间隙时间(); };
+    _填入图鉴挂钩();
     L存档.注册存档记录(
         "仙缘数据", [this] { return 保存数据(); },
         [this](const 字典& d) {
@@ -126,6 +129,24 @@ double L仙缘类::获取寻怪时间减少比例() const {
 }
 double L仙缘类::获取战斗间隙时间(double) const {
     return 0.0;
+}
+
+void L仙缘类::_填入图鉴挂钩() {
+    L图鉴挂钩.伙伴名单 = [] {
+        std::vector<std::string> 名单;
+        for (auto& [名, _] : 伙伴配置().items()) 名单.push_back(名);
+        return 名单;
+    };
+    L图鉴挂钩.是否已解锁 = [this](const std::string& 名) { return 是否已解锁(名); };
+    L图鉴挂钩.获取亲密度 = [this](const std::string& 名) { return 获取亲密度(名); };
+    L图鉴挂钩.获取好感度 = [this](const std::string& 名) { return static_cast<int>(获取好感度(名)); };
+    L图鉴挂钩.获取升级所需好感度 = [](int 等级) { return static_cast<int>(获取升级所需好感度(等级)); };
+    L图鉴挂钩.伙伴图片 = [](const std::string& 名) {
+        const 字典* 配置 = 记录::找(伙伴配置(), 名);
+        return 配置 ? 记录::取文本(*配置, "图片") : std::string();
+    };
+    L图鉴挂钩.亲密度上限 = [] { return 亲密度上限; };
+    _连接 += 仙缘变更.连接到([] { L图鉴挂钩.仙缘变更(); });
 }
 
 void L仙缘类::_应用增益变化(const std::string& 伙伴名) {

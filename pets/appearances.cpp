@@ -12,7 +12,9 @@
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/scene_tree.h"
 #include "engine/services.h"
+#include "inventory_ui/character_window.h"
 #include "pets/unlock_effects.h"
 
 L换装类 L换装;
@@ -21,6 +23,8 @@ QUORVEL_登记服务(L换装, 510);
 const std::vector<std::string> L换装类::默认解锁形象 = {"花果之星"};
 
 namespace {
+constexpr const char* 属性窗口路径 = "游戏场景/UI层/属性窗口";
+
 // One bonus key of a look: per star, a whole number, or thousandths for a fraction.
 struct 加成步长 {
     const char* 键;
@@ -83,6 +87,11 @@ void L换装类::启动() {
     L存档.注册新游戏步骤(3, [this] { 初始化默认形象(); });
     L存档.注册读档后步骤([this] { 当前形象名称 = 获取当前形象名称(); });
     注册换装效果();
+    // The character window's portrait follows the worn look.
+    _连接 += 形象纹理变化.连接到([](const std::string& 纹理) {
+        auto* 窗口 = dynamic_cast<属性窗口*>(场景树.根节点().获取节点(属性窗口路径));
+        if (窗口 && 窗口->形象()) 窗口->形象()->设置纹理(纹理);
+    });
     // Every enemy of a won encounter is a point of proficiency for the worn look.
     _连接 += L遭遇挂钩.遭遇已结算.连接到([this](const 遭遇结算& 结算) {
         const auto 形象 = 获取当前形象名称();

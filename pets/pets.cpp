@@ -190,6 +190,12 @@ std::vector<std::string> L灵宠类::获取天生技能(const 字典& 池) {
     return 技能;
 }
 
+放入检查结果 L灵宠类::检查可创建灵宠(const std::string& 灵宠类型名) const {
+    if (灵宠列表.size() >= 最大灵宠数量) return {false, "灵宠空间已满"};
+    if (!灵宠类型配置.contains(灵宠类型名)) return {false, "灵宠类型不存在: " + 灵宠类型名};
+    return {};
+}
+
 字典 L灵宠类::创建灵宠(const std::string& 灵宠类型名) {
     if (灵宠列表.size() >= 最大灵宠数量) {
         L提示::弹出("灵宠空间已满,无法获取灵宠", 2);

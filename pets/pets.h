@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "character/backpack.h"
 #include "engine/record.h"
 #include "engine/signal.h"
 
@@ -44,7 +45,9 @@ class L灵宠类 {
     信号<> 灵宠列表变化;
     信号<const std::string&> 灵宠数据变化;
 
-    // Model.
+    // Model. The check says whether one pet of this type could be made now (room, known type) and
+    // changes nothing; its refusal text is shown as it stands.
+    放入检查结果 检查可创建灵宠(const std::string& 灵宠类型名) const;
     字典 创建灵宠(const std::string& 灵宠类型名);
     字典* 查找灵宠(const std::string& 唯一ID);       // the live record, nullptr when none
     字典 获取灵宠(const std::string& 唯一ID) const;  // a copy of it, {} when none

@@ -1,5 +1,5 @@
-// The quest service's plug for pet rewards. The pet service fills it in its start-up; while it is
-// empty, a quest that rewards a pet cannot be handed in.
+// The quest service's plug for pet rewards. The start fills it from the pet service
+// (town_plugs.cpp); while it is empty, a quest that rewards a pet cannot be handed in.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 
 class L任务挂钩类 {
   public:
-    void 启动() {}
+    void 启动();
 
     // Could one new pet of this type be made now (storage room, known type)? Changes nothing; the
     // refusal text is shown as it stands.

@@ -1,4 +1,4 @@
-// The shop's plugs: one global object, empty until the codex and the looks fill it.
+// The shop's plugs: the one global object and its start order.
 #include "town/shop_plugs.h"
 
 #include "engine/services.h"

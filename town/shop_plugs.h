@@ -1,6 +1,6 @@
-// The shop's plugs into services of other subsystems that it reads but does not link: the codex's
-// total merit and the looks. Their owners fill them from a start-up that runs after this one; an
-// empty plug means the service is absent (merit 0, looks cannot be granted).
+// The shop's plugs into services of other subsystems: the codex's total merit and the looks. The
+// start fills them from those services (town_plugs.cpp); tests may put stand-ins in their place, and
+// an empty plug means the service is absent (merit 0, looks cannot be granted).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 class L仙坊挂钩类 {
   public:
-    void 启动() {}
+    void 启动();
 
     std::function<std::int64_t()> 当前总功德;                     // L图鉴.当前总功德
     std::function<bool(const std::string& 形象名称)> 是否已解锁;  // L换装.是否已解锁

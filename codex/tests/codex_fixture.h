@@ -1,5 +1,5 @@
 // A fresh world whose codex scans the small data set of fixtures/data, with a look at every merit
-// announcement and entry update, and a stand-in partner service when a test wants one.
+// announcement and entry update, and without the partner service unless a test puts in a stand-in.
 #pragma once
 
 #include <map>
@@ -19,6 +19,7 @@ class 图鉴测试 : public 世界测试 {
         L物品数据中心.物品资源字典.clear();
         L物品数据中心.扫描物品目录(数据目录());
         L图鉴.数据根 = 数据目录();
+        L图鉴挂钩.伙伴名单 = nullptr;
         L图鉴.初始化图鉴系统();
         L图鉴.扫描并注册所有条目();
         _连接 += L图鉴.功德变化.连接到([this](std::int64_t v) { 功德公告.push_back(v); });

@@ -22,6 +22,7 @@
 #include "engine/services.h"
 #include "engine/testing/test_world.h"
 #include "engine/timer.h"
+#include "pets/pet_hooks.h"
 
 class 仙缘测试 : public 世界测试 {
   protected:
@@ -85,7 +86,7 @@ TEST_F(仙缘测试, 各伙伴的计时减少) {
     升到("风铃渡使", 30);
     EXPECT_DOUBLE_EQ(L灵气.感悟计时器()->等待时间(), 30.0);
     升到("锦鲤仙姬", 30);
-    EXPECT_DOUBLE_EQ(L角色挂钩.取探索间隔减少(), 150.0);
+    EXPECT_DOUBLE_EQ(L灵宠挂钩.间隔减少(), 150.0);
     升到("九尾狐仙", 12);
     EXPECT_DOUBLE_EQ(L地图挂钩.取万妖冢间隔减少(), 60.0);
     升到("金狐执符", 2);

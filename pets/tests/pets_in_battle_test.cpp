@@ -76,8 +76,17 @@ TEST_F(灵宠战斗测试, 到来即被自动放生的掉落灵宠不报获得) 
 
 TEST_F(灵宠战斗测试, 副本后续波次的灵宠带着存下的生命且倒下的不再上场) {
     auto a = 宠("狐", {}), b = 宠("狼", {});
+    // The carried values stay below the pet's maxima, which follow the character's stats: a stored
+    // value above them would be held at the maximum.
+    const 字典 最大 = L灵宠.计算灵宠属性(L灵宠.获取灵宠(b), 字典{{"攻击", L属性.攻击力},
+                                                                 {"防御", L属性.防御力},
+                                                                 {"生命", L属性.最大生命},
+                                                                 {"法力", L属性.最大法力}});
+    const std::int64_t 生命 = 记录::取整数(最大, "生命") / 2, 法力 = 记录::取整数(最大, "法力") / 2;
+    ASSERT_GT(生命, 0);
+    ASSERT_GT(法力, 0);
     L灵宠.更新灵宠生命法力(a, 0, 500, 30, 100);
-    L灵宠.更新灵宠生命法力(b, 40, 500, 30, 100);
+    L灵宠.更新灵宠生命法力(b, 生命, 500, 法力, 100);
     auto& m = 敌人管理器;
     m.副本配置[1001]["每波敌人"] = 数组{{"赤焰亲卫"}, {"赤焰亲卫"}};
     m.是否副本 = true;
@@ -88,6 +97,6 @@ TEST_F(灵宠战斗测试, 副本后续波次的灵宠带着存下的生命且�
     auto 宠们 = 灵宠节点();
     ASSERT_EQ(宠们.size(), 1u);
     EXPECT_EQ(宠们[0]->灵宠唯一ID, b);
-    EXPECT_EQ(宠们[0]->当前生命, 40);
-    EXPECT_EQ(宠们[0]->当前法力, 30);
+    EXPECT_EQ(宠们[0]->当前生命, 生命);
+    EXPECT_EQ(宠们[0]->当前法力, 法力);
 }

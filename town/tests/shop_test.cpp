@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
+#include "codex/codex.h"
 #include "core/main_scene.h"
 #include "engine/log.h"
 #include "engine/testing/hostile_data.h"
+#include "pets/appearances.h"
 #include "town/shop_file.h"
 #include "town/shop_rules.h"
 #include "town/sign_in_window.h"
@@ -180,12 +181,12 @@ TEST_F(仙坊测试, 购买条件等级图鉴等级与成就点数) {
     L属性.等级 = 10;
     EXPECT_TRUE(窗口->购买("g_level", 1));
 
-    // Codex level = whole hundreds of merit, read through the plug (0 without the codex).
+    // Codex level = whole hundreds of the codex's merit.
     L属性.增加灵石(100);
     切到(商品分类::灵石);
     EXPECT_EQ(显示("s_codex")["条件描述"],
               "[color=#FF6347]✗ 图鉴等级达到2级[/color]\n[color=#FF6347]✗ 成就点数达到3点[/color]");
-    L仙坊挂钩.当前总功德 = [] { return std::int64_t{250}; };
+    L图鉴.当前总功德 = 250;
     L属性.设置成就点数(3);
     窗口->刷新网格();
     EXPECT_TRUE(显示("s_codex")["满足条件"].get<bool>());
@@ -216,13 +217,15 @@ TEST_F(仙坊测试, 背包货币与形象商品) {
     EXPECT_EQ(L背包.获取物品数量("灵韵结晶"), 0);
     EXPECT_EQ(L背包.获取物品数量("幻天宝录"), 2);
 
-    // Looks: without the look service nothing can be granted.
+    // Looks: without the look service nothing can be granted; with it, through the real looks.
     切到(商品分类::妖魂玉);
     L背包.添加物品("妖魂玉", 100);
+    L仙坊挂钩.是否已解锁 = nullptr;
+    L仙坊挂钩.解锁形象 = nullptr;
+    窗口->刷新网格();
     EXPECT_EQ(显示("ach_item_002")["不可购买原因"], "形象系统不可用");
-    std::set<std::string> 已解锁{"花果之星"};
-    L仙坊挂钩.是否已解锁 = [&](const std::string& n) { return 已解锁.contains(n); };
-    L仙坊挂钩.解锁形象 = [&](const std::string& n) { 已解锁.insert(n); };
+    L仙坊挂钩.启动();
+    L换装.初始化默认形象();
     窗口->刷新网格();
     // The default look is always owned; the title product grants nothing.
     for (auto* id : {"ach_item_001", "ach_item_003"}) {
@@ -232,8 +235,9 @@ TEST_F(仙坊测试, 背包货币与形象商品) {
         EXPECT_FALSE(窗口->购买(id, 1)) << id;
     }
     EXPECT_EQ(L背包.获取物品数量("妖魂玉"), 100);
+    EXPECT_FALSE(L换装.是否已解锁("兼职鬼差"));
     ASSERT_TRUE(买("ach_item_002"));
-    EXPECT_TRUE(已解锁.contains("兼职鬼差"));
+    EXPECT_TRUE(L换装.是否已解锁("兼职鬼差"));
     EXPECT_EQ(L背包.获取物品数量("妖魂玉"), 90);
     EXPECT_TRUE(显示("ach_item_002")["已购买"].get<bool>());
 }
