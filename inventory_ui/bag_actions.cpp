@@ -93,7 +93,8 @@ bool 背包窗口::_放入强化窗口(const std::string& 唯一ID, const 字典
             槽 = "原装备";
         else if (强化->承继槽为空("新装备"))
             槽 = "新装备";
-        if (槽.empty()) return false;
+        // Both slots taken: the receiver's refusal says so; the piece is never worn from here.
+        if (槽.empty()) 槽 = "新装备";
         if (强化->放入承继槽(唯一ID, 槽)) L提示::弹出(格式("已放入%s格", 槽), 1);
         return true;
     }

@@ -45,6 +45,7 @@ struct 假强化窗口 : 控件, 强化窗口放入 {
     }
     bool 承继槽为空(const std::string& 类型) const override { return !承继.contains(类型); }
     bool 放入承继槽(const std::string& id, const std::string& 类型) override {
+        if (承继.contains(类型)) return false;  // the real window refuses with its toast
         承继[类型] = id;
         return L背包.移入暂存(id, 类型) != nullptr;
     }
@@ -275,8 +276,9 @@ TEST_F(背包操作测试, 强化窗口开着_装备进强化槽_符叠加只加
     const auto 强化过 = 放装备("玄兔帽子", 1, 1, 字典{{"强化等级", 4}});
     窗口->_on_格子_右键点击(格子ID(强化过));
     EXPECT_TRUE(有提示("已放入原装备格", 1));
-    // Both slots taken: the right click wears it.
+    // Both slots taken: the receiver refuses, and the right click never wears the piece.
     const auto 第三 = 放装备("玄兔帽子");
     窗口->_on_格子_右键点击(格子ID(第三));
-    EXPECT_EQ(记录::取文本(L装备.获取装备实例("头盔"), "唯一ID"), 第三);
+    EXPECT_NE(记录::取文本(L装备.获取装备实例("头盔"), "唯一ID"), 第三);
+    EXPECT_NE(L背包.查找物品实例(第三), nullptr);
 }
