@@ -1,7 +1,7 @@
 // The game's own data folder, loaded as the game starts: every name that the code's tables refer to
 // (stage loot, enhancement recipes, gems, chests, dungeon rewards, rosters, waves, skills) has its
-// template, every picture, sound and video the data or the code names is there, and start-up logs
-// no warning.
+// template, every picture, sound and video the data or the code names (pets, their skills, artifacts
+// and looks included) is there, and start-up logs no warning.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,6 +25,9 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/testing/test_world.h"
+#include "pets/appearances.h"
+#include "pets/artifacts.h"
+#include "pets/pets.h"
 
 namespace {
 class 游戏数据测试 : public 世界测试 {
@@ -160,6 +163,14 @@ TEST_F(游戏数据测试, 数据与代码提到的图片声音和视频都在) 
         查(s.图标);
         if (!s.附加状态名.empty()) 查("resources/zt/" + s.附加状态名 + ".png");
     }
+    for (const auto* 配置 : {&L灵宠.灵宠类型配置, &L灵宠.技能配置})
+        for (const auto& [名, 行] : 配置->items()) 查(记录::取文本(行, "图标"));
+    for (const auto& [名, a] : L法宝.法宝资源字典) 查(a.图标);
+    // The portraits of the default looks and of every look an item unlocks.
+    std::vector<std::string> 形象(L换装类::默认解锁形象);
+    for (const auto& [名, t] : L物品数据中心.物品资源字典)
+        if (记录::取文本(t.效果配置, "类型") == "换装") 形象.push_back(记录::取文本(t.效果配置, "形象名称"));
+    for (const auto& 名 : 形象) 查("resources/js/hz/" + 名 + ".png");
     for (auto* 表 : {&地图表::关卡配置(), &地图表::副本配置(), &地图表::挑战配置()})
         for (const auto& 行 : *表) 查(行.图标);
     for (const char* 货币 : {"金币", "灵石", "灵气", "妖魂玉", "灵韵结晶"}) 查(LUI资源.获取货币图标(货币));

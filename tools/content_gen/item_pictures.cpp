@@ -129,6 +129,11 @@ void 画一件(const nlohmann::ordered_json& 记录) {
     } else if (类型 == 5) {
         底();
         形状::书(p, 框, 画具::混合(品色, QColor(60, 40, 90), 0.35), QString::fromStdString(名).left(1));
+    } else if (类型 == 10) {
+        // A pet skill book: the book in the quality's colour, a paw print in its corner.
+        底();
+        形状::书(p, 框, 画具::混合(品色, QColor(40, 60, 50), 0.4), QString::fromStdString(名).left(1));
+        画具::画字形(p, QRectF(48, 48, 30, 30), "🐾", 0.9);
     } else if (效果 == "宝箱" || 类型 == 9) {
         底();
         static const std::map<std::string, QColor> 箱色 = {{"金币宝箱", QColor(200, 150, 40)},

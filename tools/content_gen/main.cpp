@@ -6,10 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "artifact_pictures.h"
 #include "creature_pictures.h"
 #include "interface_pictures.h"
 #include "item_pictures.h"
 #include "paint_kit.h"
+#include "pet_pictures.h"
+#include "portrait_pictures.h"
 #include "scenery.h"
 #include "sound_synth.h"
 #include "town_pictures.h"
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
         生灵图::全部绘制();
         界面图::全部绘制();
         城镇图::全部绘制();
+        灵宠图::全部绘制();
+        法宝图::全部绘制();
+        形象图::全部绘制();
         std::fprintf(stderr, "%d pictures written\n", 画具::已保存数量());
         return 0;
     }
