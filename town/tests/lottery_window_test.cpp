@@ -160,8 +160,11 @@ TEST_F(抽奖测试, 背包装不下时先拒绝不收券) {
     L背包.添加物品("抽奖券", 10);
     填满背包();
     // The bag is full and holds no stack of any prize.
-    for (auto 按 : {&抽奖窗口::_on_抽奖按钮点击, &抽奖窗口::_on_十连按钮点击}) {
-        (窗口->*按)();
+    for (bool 十连 : {false, true}) {
+        if (十连)
+            窗口->_on_十连按钮点击();
+        else
+            窗口->_on_抽奖按钮点击();
         EXPECT_TRUE(有提示("背包已满", 2));
         EXPECT_EQ(数量("抽奖券"), 10);
         EXPECT_EQ(L存档.抽奖次数, 0);
