@@ -12,6 +12,7 @@
 #include "character/item_data_center.h"
 #include "core/confirm_dialog.h"
 #include "core/save.h"
+#include "core/testing/toast_probe.h"
 #include "core/toast.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -62,17 +63,8 @@ class 物品窗口测试 : public 世界测试 {
     }
 
     // Every toast shown so far: text and style.
-    static std::vector<std::pair<std::string, int>> 提示() {
-        std::vector<std::pair<std::string, int>> out;
-        for (auto& n : 场景树.根节点().子节点())
-            if (auto* t = dynamic_cast<L提示*>(n.get())) out.emplace_back(t->文本(), t->提示类型());
-        return out;
-    }
-    static int 提示次数(const std::string& 文本, int 样式) {
-        int n = 0;
-        for (auto& [t, s] : 提示()) n += t == 文本 && s == 样式;
-        return n;
-    }
+    static std::vector<std::pair<std::string, int>> 提示() { return 测试提示::屏上(); }
+    static int 提示次数(const std::string& 文本, int 样式) { return 测试提示::次数(文本, 样式); }
     static bool 有提示(const std::string& 文本, int 样式) { return 提示次数(文本, 样式) > 0; }
     static L弹窗* 弹窗() {
         for (auto& n : 场景树.根节点().子节点())

@@ -14,6 +14,7 @@
 #include "character/hooks.h"
 #include "character/item_data_center.h"
 #include "core/save.h"
+#include "core/testing/toast_probe.h"
 #include "core/toast.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -65,12 +66,7 @@ class 换装法宝测试 : public 世界测试 {
     }
 
     // The toasts on screen: text and style.
-    static std::vector<std::pair<std::string, int>> 提示() {
-        std::vector<std::pair<std::string, int>> out;
-        for (auto& n : 场景树.根节点().子节点())
-            if (auto* t = dynamic_cast<L提示*>(n.get())) out.emplace_back(t->文本(), t->提示类型());
-        return out;
-    }
+    static std::vector<std::pair<std::string, int>> 提示() { return 测试提示::屏上(); }
 
     std::vector<std::pair<std::string, int>> 幻化报告, 法宝报告;
 

@@ -9,6 +9,7 @@
 #include "character/backpack.h"
 #include "character/item_data_center.h"
 #include "core/save.h"
+#include "core/testing/toast_probe.h"
 #include "core/toast.h"
 #include "engine/log.h"
 #include "engine/scene_tree.h"
@@ -29,17 +30,8 @@ class 乞灵测试 : public 世界测试 {
         世界测试::TearDown();
     }
 
-    static std::vector<std::pair<std::string, int>> 提示() {
-        std::vector<std::pair<std::string, int>> out;
-        for (auto& n : 场景树.根节点().子节点())
-            if (auto* t = dynamic_cast<L提示*>(n.get())) out.emplace_back(t->文本(), t->提示类型());
-        return out;
-    }
-    static bool 有提示(const std::string& 文本, int 样式) {
-        for (auto& [t, s] : 提示())
-            if (t == 文本 && s == 样式) return true;
-        return false;
-    }
+    static std::vector<std::pair<std::string, int>> 提示() { return 测试提示::屏上(); }
+    static bool 有提示(const std::string& 文本, int 样式) { return 测试提示::有(文本, 样式); }
     // Every free bag cell taken by a piece of equipment.
     static void 填满背包() {
         while (!L背包.背包是否已满()) ASSERT_TRUE(L背包.添加物品("苍獠破阵棍", 1));
