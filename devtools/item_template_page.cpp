@@ -271,7 +271,8 @@ void 物品管理页::_加载物品到编辑器(const fs::path& 路径) {
 
     // Over the file's own record, so that keys this game does not read survive the edit.
     字典 out = 基础.is_object() ? 基础 : 空字典();
-    for (auto& [k, v] : t.转字典().items()) out[k] = v;
+    const 字典 新值 = t.转字典();
+    for (auto& [k, v] : 新值.items()) out[k] = v;
     return out;
 }
 

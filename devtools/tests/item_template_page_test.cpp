@@ -40,7 +40,8 @@ class 物品管理页测试 : public GM测试 {
 };
 
 TEST_F(物品管理页测试, 分类与搜索) {
-    EXPECT_EQ(标签(), (std::vector<std::string>{"AB药", "回血丹", "宝箱", "回血草", "玄兔棍"}));
+    // By full path: the folders in text order, then the file names.
+    EXPECT_EQ(标签(), (std::vector<std::string>{"回血草", "AB药", "回血丹", "宝箱", "玄兔棍"}));
     页->_on_物品管理分类变化(4);  // type 3 in xhp only: the herb in cl is not listed
     EXPECT_EQ(标签(), (std::vector<std::string>{"回血丹"}));
     页->_on_物品管理分类变化(0);
@@ -69,7 +70,7 @@ TEST_F(物品管理页测试, 写回保留不显示的键并按编辑器写效�
     页->字段.数值 = "";
     页->_on_物品管理效果类型变化(8);  // skill book with no id: no 技能ID key
     ASSERT_TRUE(页->_on_物品管理保存按钮_pressed());
-    EXPECT_EQ(读("resources/wp/xhp/回血丹.json")["效果配置"], (字典{{"类型", "技能书"}, {"冷却", 30.0}}));
+    EXPECT_EQ(读("resources/wp/xhp/回血丹.json")["效果配置"], (字典{{"冷却", 30.0}, {"类型", "技能书"}}));
 
     选中("玄兔棍");
     页->字段.属性行.push_back({"暴击率", "0.05"});
@@ -88,7 +89,7 @@ TEST_F(物品管理页测试, 编辑器不认识的效果保持原样) {
     选中("宝箱");
     EXPECT_EQ(页->字段.效果类型, 0);
     ASSERT_TRUE(页->_on_物品管理保存按钮_pressed());
-    EXPECT_EQ(读("resources/wp/xhp/宝箱.json")["效果配置"], (字典{{"类型", "宝箱"}, {"奖励", "金币"}}));
+    EXPECT_EQ(读("resources/wp/xhp/宝箱.json")["效果配置"], (字典{{"奖励", "金币"}, {"类型", "宝箱"}}));
 }
 
 TEST_F(物品管理页测试, 改名后注册表重建再添加到背包) {
