@@ -65,6 +65,8 @@ class L存档类 {
     // True when the file is gone afterwards; 错误 receives why it could not be removed.
     bool 删除存档(std::error_code* 错误 = nullptr);
     void 更新挑战进度(const 字典& 进度);
+    // The challenge map the next save writes (the handed-over one, else the loaded one).
+    字典 当前挑战进度() const;
     std::string 获取玩家形象() const { return _玩家形象路径; }
     void 设置玩家形象(const std::string& 形象路径) { _玩家形象路径 = 形象路径; }
 

@@ -1,0 +1,31 @@
+// The shared JSON writer of the data files.
+#include "devtools/data_file_writer.h"
+
+#include "engine/paths.h"
+
+namespace {
+// nlohmann's plain json keeps its objects in a std::map: byte order of UTF-8 is code-point order.
+nlohmann::json 排序(const 字典& v) {
+    if (v.is_object()) {
+        auto out = nlohmann::json::object();
+        for (auto& [k, x] : v.items()) out[k] = 排序(x);
+        return out;
+    }
+    if (v.is_array()) {
+        auto out = nlohmann::json::array();
+        for (auto& x : v) out.push_back(排序(x));
+        return out;
+    }
+    return nlohmann::json(v);
+}
+}  // namespace
+
+namespace 数据文件 {
+std::string 格式化JSON(const 字典& 数据) {
+    return 排序(数据).dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+int 写入JSON(const std::filesystem::path& 文件, const 字典& 数据) {
+    return 路径::原子写入(文件, 格式化JSON(数据));
+}
+}  // namespace 数据文件

@@ -1,0 +1,68 @@
+// The GM panel's views on the offscreen platform: the tab bar switches pages, the item list follows
+// the page, and picking an entry fills the editor.
+#if QUORVEL_DEV_BUILD
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QWidget>
+
+#include "core/ui/shell_assembly.h"
+#include "devtools/attribute_page.h"
+#include "devtools/gm_panel.h"
+#include "devtools/item_template_page.h"
+#include "devtools/tests/gm_fixture.h"
+#include "devtools/ui/gm_views.h"
+#include "engine/qt/testing/view_test_support.h"
+#include "engine/qt/view_registry.h"
+#include "engine/scene_tree.h"
+
+namespace {
+class GM视图测试 : public GM测试 {
+  protected:
+    void SetUp() override {
+        装配外壳界面();
+        注册GM视图();
+        挂接根控件(根, 1600, 900);
+        GM测试::SetUp();
+        面板 = 场景树.根节点().创建子节点<LGM面板>(数据根);
+        面板->显示面板();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        视图注册表::解除挂接();
+        GM测试::TearDown();
+    }
+    QWidget 根;
+    LGM面板* 面板 = nullptr;
+};
+}  // namespace
+
+TEST_F(GM视图测试, 标签切换页面且列表可选) {
+    auto* 框 = 视图注册表::视图(面板);
+    ASSERT_NE(框, nullptr);
+    EXPECT_EQ(框->size(), QSize(800, 800));
+    auto* 标签栏 = 框->findChild<QTabBar*>("_主标签栏");
+    ASSERT_NE(标签栏, nullptr);
+    EXPECT_EQ(标签栏->count(), 7);
+
+    auto* 物品视图 = 视图注册表::视图(面板->物品页());
+    ASSERT_NE(物品视图, nullptr);
+    auto* 列表 = 物品视图->findChild<QListWidget*>();
+    ASSERT_EQ(列表->count(), 5);
+    列表->setCurrentRow(1);
+    EXPECT_EQ(面板->物品页()->字段.名字, "AB药");
+    bool 名称已显示 = false;
+    for (auto* e : 物品视图->findChildren<QLineEdit*>()) 名称已显示 |= e->text() == "AB药";
+    EXPECT_TRUE(名称已显示);
+
+    标签栏->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(物品视图->isVisible());
+    EXPECT_TRUE(视图注册表::视图(面板->属性页())->isVisible());
+}
+
+#endif
