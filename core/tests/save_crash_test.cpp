@@ -42,8 +42,9 @@ TEST_F(存档测试, 保存中途被杀死后存档完好) {
 
     随机数生成器 随机(2026);
     int 中途 = 0;
-    constexpr int 次数 = 80;
-    for (int 次 = 0; 次 < 次数; ++次) {
+    // At least 80 kills; on a slow or busy machine more, until one has landed during a write.
+    constexpr int 次数 = 80, 最多次数 = 400;
+    for (int 次 = 0; 次 < 次数 || (中途 == 0 && 次 < 最多次数); ++次) {
         const std::int64_t 起点 = 轮次 + 1;
         int 管道[2];
         ASSERT_EQ(::pipe(管道), 0);
