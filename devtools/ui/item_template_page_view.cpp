@@ -76,6 +76,11 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     滚动->setMinimumSize(450, 700);
     滚动->setWidgetResizable(true);
     auto* 编辑 = new QWidget;
+    // The panel's dark background shows through, so its light labels stay readable.
+    编辑->setObjectName("编辑区");
+    滚动->setStyleSheet(
+        "QScrollArea { background: transparent; border: none; } #编辑区 { background: transparent; }");
+    滚动->viewport()->setAutoFillBackground(false);
     auto* 表 = new QFormLayout(编辑);
     auto* 名称 = new QLineEdit(编辑);
     auto* 描述 = new QPlainTextEdit(编辑);
