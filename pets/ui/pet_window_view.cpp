@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/pictures.h"
@@ -116,13 +117,12 @@ QWidget* 探索面板(灵宠窗口& 窗口, QWidget* 父) {
 QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
     auto* 面板 = new QFrame(父控件);
     面板->setObjectName("灵宠窗口");
-    面板->setStyleSheet(
-        "QFrame#灵宠窗口 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
-        "QLabel { color: #FFFFFF; }");
+    面板->setStyleSheet(主题::窗口样式("灵宠窗口"));
     auto* 标题 = new QLabel("灵宠", 面板);
     标题->setGeometry(20, 12, 200, 26);
     标题->setStyleSheet("color: #FFD700; font-size: 18px; font-weight: bold;");
-    auto* 关闭 = 按钮(面板, "关闭按钮", "×", {960, 10, 28, 28});
+    auto* 关闭 = 按钮(面板, "关闭按钮", "✕", {960, 10, 32, 32});
+    关闭->setStyleSheet("padding: 0;");  // as the shared frame's close button
     QObject::connect(关闭, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_关闭按钮_pressed(); });
 
     // The list.
