@@ -46,6 +46,9 @@ class L灵宠探索类 {
 
     字典 开始探索(int 地图ID, const std::vector<std::string>& 灵宠ID列表);
     字典 结束探索();
+    // A pet that is gone leaves the group. A group left below the minimum ends the exploration with
+    // its harvest paid; while the bag cannot take the harvest, the rest of the group goes on.
+    void 移出探索(const std::string& 唯一ID);
     double 获取当前探索间隔() const;
     double 获取剩余时间() const;  // never below 0
     double 获取探索进度() const;  // 0 to 1

@@ -19,14 +19,11 @@
 #include "devtools/attribute_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
+#include "devtools/ui/gm_widgets.h"
+
+using namespace GM控件;
 
 namespace {
-QPushButton* 按钮(const QString& 文本, QWidget* 父, std::function<void()> 动作) {
-    auto* b = new QPushButton(文本, 父);
-    QObject::connect(b, &QPushButton::clicked, 父, std::move(动作));
-    return b;
-}
-
 QWidget* 页面根(QWidget* 父控件, const char* 标题, QVBoxLayout*& 竖) {
     auto* 根 = new QWidget(父控件);
     根->resize(780, 750);
