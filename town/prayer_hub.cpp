@@ -2,7 +2,6 @@
 #include "town/prayer_hub.h"
 
 #include "core/main_scene.h"
-#include "core/toast.h"
 
 namespace {
 [[maybe_unused]] const bool 已注册 =
@@ -19,10 +18,6 @@ namespace {
 void 乞灵窗口::打开() {
     显示();
     移到最后();
-}
-
-void 乞灵窗口::_on_每日乞灵_pressed() {
-    L提示::弹出(即将开放, 2);
 }
 
 void 乞灵窗口::_换到(const char* 窗口名) {

@@ -1,5 +1,5 @@
-// 乞灵窗口: the prayer hub, a small town window with four buttons that leads to the lottery and the
-// card flip. It holds no state; its NPC figure opens it.
+// 乞灵窗口: the prayer hub, a small town window with four buttons that leads to the daily sign-in,
+// the lottery and the card flip. It holds no state; its NPC figure opens it.
 #pragma once
 
 #include "engine/node.h"
@@ -7,7 +7,6 @@
 class 乞灵窗口 : public 控件 {
   public:
     static constexpr double 宽度 = 300, 高度 = 320;
-    static constexpr const char* 即将开放 = "即将开放";
 
     乞灵窗口();
 
@@ -15,7 +14,7 @@ class 乞灵窗口 : public 控件 {
     void 打开();
 
     void _on_关闭按钮_pressed() { 隐藏(); }
-    void _on_每日乞灵_pressed();
+    void _on_每日乞灵_pressed() { _换到("签到窗口"); }
     void _on_幸运抽奖_pressed() { _换到("抽奖窗口"); }
     void _on_幸运翻牌_pressed() { _换到("翻牌窗口"); }
 

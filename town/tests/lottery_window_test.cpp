@@ -8,6 +8,7 @@
 #include "town/lottery_rules.h"
 #include "town/lottery_window.h"
 #include "town/prayer_hub.h"
+#include "town/sign_in_window.h"
 #include "town/tests/prayer_fixture.h"
 
 namespace {
@@ -194,8 +195,12 @@ TEST_F(抽奖测试, 乞灵窗口的四个按钮) {
     EXPECT_EQ(查找乞灵窗口(UI层), 乞灵);
     乞灵->打开();
     EXPECT_TRUE(乞灵->可见());
+    auto* 签到 = static_cast<签到窗口*>(UI层->添加子节点(std::make_unique<签到窗口>()));
     乞灵->_on_每日乞灵_pressed();
-    EXPECT_TRUE(有提示("即将开放", 2));
+    EXPECT_TRUE(签到->可见());
+    EXPECT_FALSE(乞灵->可见());
+    签到->_on_关闭按钮_pressed();
+    EXPECT_FALSE(签到->可见());
     EXPECT_TRUE(乞灵->可见());
     乞灵->_on_幸运抽奖_pressed();
     EXPECT_TRUE(窗口->可见());
