@@ -6,6 +6,7 @@
 #include "devtools/attribute_page.h"
 #include "devtools/item_template_page.h"
 #include "devtools/pet_tools_page.h"
+#include "devtools/quest_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/log.h"
@@ -39,8 +40,9 @@ LGM面板::LGM面板(const std::filesystem::path& 数据根) {
     _套装页 = 容器->创建子节点<套装获取页>();
     _属性页 = 容器->创建子节点<属性设置页>();
     _系统页 = 容器->创建子节点<系统设置页>();
-    // The shop and quest pages come with their own editors; until then their tabs are empty.
-    for (std::size_t i = 4; i < 6; ++i) 容器->创建子节点<控件>()->设置名称(标签表[i].页面名);
+    // The shop page comes with its own editor; until then its tab is empty.
+    容器->创建子节点<控件>()->设置名称(标签表[4].页面名);
+    _任务页 = 容器->创建子节点<任务管理页>();
     _灵宠页 = 容器->创建子节点<灵宠管理页>();
     for (auto& 子 : 容器->子节点())
         if (auto* 页 = dynamic_cast<控件*>(子.get())) {

@@ -14,6 +14,7 @@ class 套装获取页;
 class 属性设置页;
 class 系统设置页;
 class 灵宠管理页;
+class 任务管理页;
 
 class LGM面板 : public GM面板基类 {
   public:
@@ -37,6 +38,7 @@ class LGM面板 : public GM面板基类 {
     属性设置页* 属性页() const { return _属性页; }
     系统设置页* 系统页() const { return _系统页; }
     灵宠管理页* 灵宠页() const { return _灵宠页; }
+    任务管理页* 任务页() const { return _任务页; }
 
   private:
     void _居中();
@@ -46,6 +48,7 @@ class LGM面板 : public GM面板基类 {
     属性设置页* _属性页 = nullptr;
     系统设置页* _系统页 = nullptr;
     灵宠管理页* _灵宠页 = nullptr;
+    任务管理页* _任务页 = nullptr;
 };
 
 class GM工具类 {

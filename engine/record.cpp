@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/format.h"
+
 namespace 记录 {
 
 bool 是数字(const 字典& v) {
@@ -143,9 +145,11 @@ class 限深构建器 {
     bool end_array() { return 离开() && _构建.end_array(); }
     template <class 异常>
     bool parse_error(std::size_t 位置, const std::string& 记号, const 异常& e) {
+        _错误 = e.what();
         return _构建.parse_error(位置, 记号, e);
     }
     bool 失败() const { return _过深 || _构建.is_errored(); }
+    std::string 错误() const { return _过深 ? 格式("嵌套超过%d层", 最大嵌套深度) : _错误; }
 
   private:
     bool 进入() {
@@ -164,26 +168,36 @@ class 限深构建器 {
     基础 _构建;
     std::size_t _深度 = 0;
     bool _过深 = false;
+    std::string _错误;
 };
 
 template <class 输入>
-字典 限深解析(输入&& 数据, 字典::input_format_t 格式) {
+字典 限深解析(输入&& 数据, 字典::input_format_t 输入格式, std::string* 错误 = nullptr) {
     字典 结果;
     限深构建器 构建器(结果);
     bool ok = false;
+    std::string 异常说明;
     // Exceptions stay here: the CBOR reader throws on some malformed sizes even when asked not to.
     try {
-        ok = 字典::sax_parse(std::forward<输入>(数据), &构建器, 格式, true);
-    } catch (const 字典::exception&) {
+        ok = 字典::sax_parse(std::forward<输入>(数据), &构建器, 输入格式, true);
+    } catch (const 字典::exception& e) {
         ok = false;
+        异常说明 = e.what();
     }
-    if (!ok || 构建器.失败()) return 字典(字典::value_t::discarded);
+    if (!ok || 构建器.失败()) {
+        if (错误) *错误 = 异常说明.empty() ? 构建器.错误() : 异常说明;
+        return 字典(字典::value_t::discarded);
+    }
     return 结果;
 }
 }  // namespace
 
 字典 解析JSON(std::string_view 文本) {
     return 限深解析(文本, 字典::input_format_t::json);
+}
+
+字典 解析JSON(std::string_view 文本, std::string& 错误) {
+    return 限深解析(文本, 字典::input_format_t::json, &错误);
 }
 
 字典 解析CBOR(const std::vector<std::uint8_t>& 字节) {

@@ -56,6 +56,8 @@ std::string 日志文本(const 字典& v, std::size_t 最长字节 = 200);
 inline constexpr std::size_t 最大嵌套深度 = 256;
 // Reads a JSON text; a discarded value (is_discarded) when it is not valid JSON or nests too deep.
 字典 解析JSON(std::string_view 文本);
+// The same, and on failure why: the parser's message, or the nesting limit.
+字典 解析JSON(std::string_view 文本, std::string& 错误);
 // Reads CBOR bytes (the encrypted file's sections) by the same rules.
 字典 解析CBOR(const std::vector<std::uint8_t>& 字节);
 }  // namespace 记录

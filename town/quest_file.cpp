@@ -5,9 +5,7 @@
 #include "engine/paths.h"
 #include "town/quest_service.h"
 
-namespace {
-// An entry that cannot make a quest: why, or "" when it is sound.
-std::string 定义缺陷(const 字典& 定义) {
+std::string L任务类::定义缺陷(const 字典& 定义) {
     if (!定义.is_object()) return "不是对象";
     auto 有文本 = [&](const char* 键) {
         auto* v = 记录::找(定义, 键);
@@ -20,7 +18,6 @@ std::string 定义缺陷(const 字典& 定义) {
     if (有目标 && !(数量 && 记录::是数字(*数量) && !数量->is_boolean())) return "缺少目标数量";
     return "";
 }
-}  // namespace
 
 字典 L任务类::默认任务() {
     return 字典{{"名称", "兔天师之祸"},
@@ -70,7 +67,7 @@ void L任务类::_读取配置() {
     }
     字典 定义 = 空字典();
     for (auto& [ID, 项] : 根.items()) {
-        if (auto 缺陷 = 定义缺陷(项); !缺陷.empty()) {
+        if (auto 缺陷 = L任务类::定义缺陷(项); !缺陷.empty()) {
             日志::警告(格式("[L任务] ⚠️ 跳过任务 %s: %s", 记录::日志文本(ID), 缺陷));
             continue;
         }

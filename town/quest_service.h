@@ -34,6 +34,8 @@ class L任务类 {
     void 设置配置路径(std::filesystem::path p) { _配置路径 = std::move(p); }
     void 重新加载配置();
     static 字典 默认任务();  // the built-in first quest
+    // Why the reader skips a definition (no name, description or needed count), "" when it is whole.
+    static std::string 定义缺陷(const 字典& 定义);
 
     bool can_accept_quest(const std::string& 任务ID) const;
     bool 接取任务(const std::string& 任务ID);

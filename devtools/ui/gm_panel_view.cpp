@@ -12,6 +12,7 @@
 #include "devtools/gm_panel.h"
 #include "devtools/item_template_page.h"
 #include "devtools/pet_tools_page.h"
+#include "devtools/quest_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/qt/view_registry.h"
@@ -39,6 +40,7 @@ void 注册GM视图() {
     视图注册表::注册<属性设置页>(创建属性设置页视图);
     视图注册表::注册<系统设置页>(创建系统设置页视图);
     视图注册表::注册<灵宠管理页>(创建灵宠管理页视图);
+    视图注册表::注册<任务管理页>(创建任务管理页视图);
 }
 
 namespace {

@@ -23,15 +23,12 @@
 #include "character/item.h"
 #include "core/ui/view_connection.h"
 #include "devtools/item_template_page.h"
+#include "devtools/ui/gm_view_parts.h"
 #include "engine/paths.h"
 
 namespace {
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
+using GM视图::Q;
+using GM视图::S;
 
 QSpinBox* 数字框(int 下, int 上, QWidget* 父) {
     auto* b = new QSpinBox(父);
@@ -74,13 +71,7 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     // Right: the editor.
     auto* 滚动 = new QScrollArea(根);
     滚动->setMinimumSize(450, 700);
-    滚动->setWidgetResizable(true);
-    auto* 编辑 = new QWidget;
-    // The panel's dark background shows through, so its light labels stay readable.
-    编辑->setObjectName("编辑区");
-    滚动->setStyleSheet(
-        "QScrollArea { background: transparent; border: none; } #编辑区 { background: transparent; }");
-    滚动->viewport()->setAutoFillBackground(false);
+    auto* 编辑 = GM视图::透明编辑区(滚动);
     auto* 表 = new QFormLayout(编辑);
     auto* 名称 = new QLineEdit(编辑);
     auto* 描述 = new QPlainTextEdit(编辑);

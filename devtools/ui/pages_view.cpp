@@ -19,9 +19,9 @@
 #include "devtools/attribute_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
-#include "devtools/ui/gm_widgets.h"
+#include "devtools/ui/gm_view_parts.h"
 
-using namespace GM控件;
+using namespace GM视图;
 
 namespace {
 QWidget* 页面根(QWidget* 父控件, const char* 标题, QVBoxLayout*& 竖) {

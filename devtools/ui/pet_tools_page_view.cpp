@@ -14,10 +14,10 @@
 
 #include "core/ui/view_connection.h"
 #include "devtools/pet_tools_page.h"
-#include "devtools/ui/gm_widgets.h"
+#include "devtools/ui/gm_view_parts.h"
 #include "engine/qt/markup.h"
 
-using namespace GM控件;
+using namespace GM视图;
 
 QWidget* 创建灵宠管理页视图(灵宠管理页& 页, QWidget* 父控件) {
     auto* 根 = new QWidget(父控件);

@@ -1,4 +1,4 @@
-// Record readers, the formatter, the generator and paths.
+// Record readers, the formatter and text trimming, the generator and paths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "engine/record.h"
 #include "engine/sha256.h"
 #include "engine/testing/test_world.h"
+#include "engine/utf8.h"
 
 using 记录测试 = 引擎测试;
 
@@ -28,6 +29,12 @@ TEST_F(记录测试, 读取器不因类型错误而抛出) {
     EXPECT_TRUE(记录::整化(字典(1.0)).is_number_integer());
     EXPECT_TRUE(记录::整化(字典(1.5)).is_number_float());
     EXPECT_TRUE(记录::解析JSON("{broken").is_discarded());
+    // Why a text did not parse: the parser's own words, or the nesting limit.
+    std::string 错误;
+    EXPECT_TRUE(记录::解析JSON("[1,", 错误).is_discarded());
+    EXPECT_NE(错误.find("parse error"), std::string::npos) << 错误;
+    EXPECT_TRUE(记录::解析JSON(std::string(300, '['), 错误).is_discarded());
+    EXPECT_EQ(错误, "嵌套超过256层");
     // Log texts: bytes that are not UTF-8 are replaced, a long value is cut on a character boundary.
     EXPECT_EQ(记录::日志文本(字典("a\xff")), "\"a\xEF\xBF\xBD\"");
     EXPECT_EQ(记录::日志文本(字典(std::string(300, 'x'))).size(), 200u + std::string("…").size());
@@ -38,6 +45,8 @@ TEST_F(记录测试, 格式化各种转换) {
     EXPECT_EQ(格式("%d/%d", 5, 10000000000LL), "5/10000000000");
     EXPECT_EQ(格式("%s=%.1f万", std::string("金"), 1.23), "金=1.2万");
     EXPECT_EQ(格式("%02d:%04d %%", 3, 7), "03:0007 %");
+    EXPECT_EQ(utf8::去首尾空白(" \t 孙 悟空\r\n"), "孙 悟空");
+    EXPECT_EQ(utf8::去首尾空白(" \n "), "");
     EXPECT_EQ(格式("%.0f%%", 80.0), "80%");
     EXPECT_EQ(格式("缺%d与%s"), "缺与");
     EXPECT_EQ(格式("%d", 2.9), "2");
