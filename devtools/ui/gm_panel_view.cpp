@@ -30,6 +30,11 @@ QWidget* 创建GM面板视图(LGM面板& 面板, QWidget* 父控件) {
     标签栏->setGeometry(10, 10, 780, 30);
     标签栏->setCurrentIndex(面板.当前标签);
     QObject::connect(标签栏, &QTabBar::currentChanged, 框, [&面板](int i) { 面板._on主标签页切换(i); });
+    // The bar makes the panel while it enters the scene, before its own view and the windows' views
+    // exist: shown, the panel goes above all of them.
+    随对象保持(框, 面板.可见性变化.连接到([框](bool 可见) {
+        if (可见) 框->raise();
+    }));
     return 框;
 }
 

@@ -60,6 +60,8 @@ QWidget* 创建灵宠管理页视图(灵宠管理页& 页, QWidget* 父控件) {
     右->addWidget(小标题("--- 灵宠详情 ---", "cyan", 根));
     auto* 详情 = new QTextBrowser(根);
     详情->setObjectName("灵宠详情文本");
+    // Dark, like the panel: the lowest grade's colour is white.
+    详情->setStyleSheet("QTextBrowser { background: rgb(24, 24, 36); color: white; }");
     右->addWidget(详情, 1);
     横->addLayout(右, 1);
 
