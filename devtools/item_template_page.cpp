@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/resource_folder.h"
+#include "engine/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -50,13 +51,6 @@ std::string 物品管理页::效果类型写入名(int 索引) {
 }
 
 namespace {
-std::string 修剪(const std::string& s) {
-    const auto 空白 = " \t\r\n\v\f";
-    const auto a = s.find_first_not_of(空白);
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(空白) - a + 1);
-}
-
 std::string 小写(std::string s) {
     for (auto& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -220,14 +214,14 @@ void 物品管理页::_加载物品到编辑器(const fs::path& 路径) {
         t.强化 = 0;
         t.数量 = 1;
     }
-    t.名字 = 修剪(字段.名字);
+    t.名字 = utf8::去首尾空白(字段.名字);
     t.描述 = 字段.描述;
     t.类型 = static_cast<物品类型>(std::clamp(字段.类型, 0, 12));
     t.品质 = static_cast<物品品质>(std::clamp(字段.品质, 0, 6));
     t.部位 = static_cast<装备类型>(std::clamp(字段.部位, 0, 8));
     t.价格 = std::clamp(字段.价格, 0, 99999);
     t.最大数量 = std::clamp(字段.最大数量, 1, 99999);
-    const std::string 图标 = 修剪(字段.图标);
+    const std::string 图标 = utf8::去首尾空白(字段.图标);
     // Only a picture under the data folder's resources, by a data-relative path.
     const fs::path 图标路径 = 路径::从UTF8(图标);
     const bool 图标可用 = !图标.empty() && 图标路径.is_relative() && 路径::文件存在(_数据根 / 图标路径) &&
@@ -245,11 +239,11 @@ void 物品管理页::_加载物品到编辑器(const fs::path& 路径) {
             for (const char* k : 效果管理键) 效果.erase(k);
         }
         效果["类型"] = 效果类型写入名(字段.效果类型);
-        const std::string 数值 = 修剪(字段.数值);
+        const std::string 数值 = utf8::去首尾空白(字段.数值);
         if (!数值.empty()) 效果["数值"] = 读数(数值, true);
         效果["冷却"] = static_cast<double>(std::clamp(字段.冷却, 0, 3600));
         auto 文本键 = [&效果](const char* 键, const std::string& 值) {
-            if (auto v = 修剪(值); !v.empty()) 效果[键] = v;
+            if (auto v = utf8::去首尾空白(值); !v.empty()) 效果[键] = v;
         };
         if (显示属性名行()) {
             文本键("属性名", 字段.属性名);
@@ -263,7 +257,7 @@ void 物品管理页::_加载物品到编辑器(const fs::path& 路径) {
 
     字典 属性 = 空字典();
     for (auto& [k, v] : 字段.属性行) {
-        const std::string 键 = 修剪(k), 值 = 修剪(v);
+        const std::string 键 = utf8::去首尾空白(k), 值 = utf8::去首尾空白(v);
         if (键.empty() || 值.empty()) continue;
         属性[键] = 读数(值, false);
     }
@@ -305,7 +299,7 @@ void 物品管理页::_重建注册表() {
 bool 物品管理页::_on_物品管理保存按钮_pressed() {
     if (_物品管理_当前选中物品.empty()) return false;
     const auto 文件 = _物品管理_当前选中物品;
-    const std::string 名字 = 修剪(字段.名字);
+    const std::string 名字 = utf8::去首尾空白(字段.名字);
     if (名字.empty()) {
         日志::错误("[GM] 物品名称不能为空");
         return false;
@@ -324,7 +318,7 @@ bool 物品管理页::_on_物品管理保存为新按钮_pressed() {
         日志::警告("[GM] 请先选择一个物品");
         return false;
     }
-    const std::string 名字 = 修剪(字段.名字);
+    const std::string 名字 = utf8::去首尾空白(字段.名字);
     if (名字.empty()) {
         日志::错误("[GM] 物品名称不能为空");
         return false;

@@ -66,4 +66,11 @@ std::string 前缀(std::string_view s, std::size_t n) {
     return out;
 }
 
+std::string 去首尾空白(std::string_view s) {
+    const auto 空白 = " \t\r\n\v\f";
+    const auto a = s.find_first_not_of(空白);
+    if (a == std::string_view::npos) return "";
+    return std::string(s.substr(a, s.find_last_not_of(空白) - a + 1));
+}
+
 }  // namespace utf8

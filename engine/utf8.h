@@ -1,4 +1,4 @@
-// UTF-8 helpers: code points, counted as the game counts characters.
+// UTF-8 helpers: code points, counted as the game counts characters, and trimming typed text.
 #pragma once
 
 #include <cstdint>
@@ -13,4 +13,6 @@ std::size_t 字符数(std::string_view s);
 std::string 编码(char32_t c);
 // The first n characters (code points).
 std::string 前缀(std::string_view s, std::size_t n);
+// The text without the blanks (space, tab, line breaks) at either end.
+std::string 去首尾空白(std::string_view s);
 }  // namespace utf8

@@ -59,14 +59,6 @@ int 扫描目录(const std::string& 相对目录, const char* 空目录, const c
     }
     return n;
 }
-
-std::string 去首尾空白(const std::string& s) {
-    const char* 空白 = " \t\r\n\v\f";
-    auto a = s.find_first_not_of(空白);
-    if (a == std::string::npos) return "";
-    auto b = s.find_last_not_of(空白);
-    return s.substr(a, b - a + 1);
-}
 }  // namespace
 
 void L灵宠类::启动() {
@@ -263,7 +255,7 @@ bool L灵宠类::删除灵宠(const std::string& 唯一ID) {
 字典 L灵宠类::修改灵宠名称(const std::string& 唯一ID, const std::string& 新名称) {
     auto* p = 查找灵宠(唯一ID);
     if (!p) return 字典{{"成功", false}, {"消息", "灵宠不存在"}};
-    const std::string 名 = 去首尾空白(新名称);
+    const std::string 名 = utf8::去首尾空白(新名称);
     if (名.empty()) return 字典{{"成功", false}, {"消息", "名称不能为空"}};
     double 宽 = 0;
     for (char32_t c : utf8::码点(名)) 宽 += c > 127 ? 1.0 : 0.5;
