@@ -5,6 +5,7 @@
 
 #include "devtools/attribute_page.h"
 #include "devtools/item_template_page.h"
+#include "devtools/shop_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/log.h"
@@ -38,14 +39,16 @@ LGM面板::LGM面板(const std::filesystem::path& 数据根) {
     _套装页 = 容器->创建子节点<套装获取页>();
     _属性页 = 容器->创建子节点<属性设置页>();
     _系统页 = 容器->创建子节点<系统设置页>();
-    // The shop, quest and pet pages come with their own editors; until then their tabs are empty.
-    for (std::size_t i = 4; i < 标签表.size(); ++i) 容器->创建子节点<控件>()->设置名称(标签表[i].页面名);
+    _商店页 = 容器->创建子节点<商店管理页>(数据根);
+    // The quest and pet pages come with their own editors; until then their tabs are empty.
+    for (std::size_t i = 5; i < 标签表.size(); ++i) 容器->创建子节点<控件>()->设置名称(标签表[i].页面名);
     for (auto& 子 : 容器->子节点())
         if (auto* 页 = dynamic_cast<控件*>(子.get())) {
             页->设置位置({10, 45});  // below the tab bar
             页->设置尺寸(容器->尺寸());
         }
     _物品页->刷新物品列表();
+    _商店页->_刷新商店商品列表();
     _on主标签页切换(0);
     设置尺寸(面板尺寸);
     _居中();

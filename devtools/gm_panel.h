@@ -13,6 +13,7 @@ class 物品管理页;
 class 套装获取页;
 class 属性设置页;
 class 系统设置页;
+class 商店管理页;
 
 class LGM面板 : public GM面板基类 {
   public:
@@ -35,6 +36,7 @@ class LGM面板 : public GM面板基类 {
     套装获取页* 套装页() const { return _套装页; }
     属性设置页* 属性页() const { return _属性页; }
     系统设置页* 系统页() const { return _系统页; }
+    商店管理页* 商店页() const { return _商店页; }
 
   private:
     void _居中();
@@ -43,6 +45,7 @@ class LGM面板 : public GM面板基类 {
     套装获取页* _套装页 = nullptr;
     属性设置页* _属性页 = nullptr;
     系统设置页* _系统页 = nullptr;
+    商店管理页* _商店页 = nullptr;
 };
 
 class GM工具类 {
