@@ -11,6 +11,7 @@
 #include "devtools/attribute_page.h"
 #include "devtools/gm_panel.h"
 #include "devtools/item_template_page.h"
+#include "devtools/shop_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/qt/view_registry.h"
@@ -37,6 +38,7 @@ void 注册GM视图() {
     视图注册表::注册<套装获取页>(创建套装获取页视图);
     视图注册表::注册<属性设置页>(创建属性设置页视图);
     视图注册表::注册<系统设置页>(创建系统设置页视图);
+    视图注册表::注册<商店管理页>(创建商店管理页视图);
 }
 
 namespace {
