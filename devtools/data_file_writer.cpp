@@ -1,6 +1,7 @@
 // The shared JSON writer of the data files.
 #include "devtools/data_file_writer.h"
 
+#include "engine/log.h"
 #include "engine/paths.h"
 
 namespace {
@@ -21,6 +22,28 @@ nlohmann::json 排序(const 字典& v) {
 }  // namespace
 
 namespace 数据文件 {
+std::optional<字典> 读取JSON对象(const std::filesystem::path& 文件, const 读取错误文本& 错误) {
+    if (!路径::文件存在(文件)) {
+        日志::错误(错误.不存在);
+        return std::nullopt;
+    }
+    const auto 文本 = 路径::读取文件(文件);
+    if (!文本) {
+        日志::错误(错误.无法打开);
+        return std::nullopt;
+    }
+    字典 根 = 记录::解析JSON(*文本);
+    if (根.is_discarded()) {
+        日志::错误(错误.不是JSON);
+        return std::nullopt;
+    }
+    if (!根.is_object()) {
+        日志::错误(错误.不是对象);
+        return std::nullopt;
+    }
+    return 根;
+}
+
 std::string 格式化JSON(const 字典& 数据) {
     return 排序(数据).dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -7,6 +7,7 @@
 #include "devtools/item_template_page.h"
 #include "devtools/pet_tools_page.h"
 #include "devtools/quest_page.h"
+#include "devtools/shop_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/log.h"
@@ -40,8 +41,7 @@ LGM面板::LGM面板(const std::filesystem::path& 数据根) {
     _套装页 = 容器->创建子节点<套装获取页>();
     _属性页 = 容器->创建子节点<属性设置页>();
     _系统页 = 容器->创建子节点<系统设置页>();
-    // The shop page comes with its own editor; until then its tab is empty.
-    容器->创建子节点<控件>()->设置名称(标签表[4].页面名);
+    _商店页 = 容器->创建子节点<商店管理页>(数据根);
     _任务页 = 容器->创建子节点<任务管理页>();
     _灵宠页 = 容器->创建子节点<灵宠管理页>();
     for (auto& 子 : 容器->子节点())
@@ -50,6 +50,7 @@ LGM面板::LGM面板(const std::filesystem::path& 数据根) {
             页->设置尺寸(容器->尺寸());
         }
     _物品页->刷新物品列表();
+    _商店页->_刷新商店商品列表();
     _on主标签页切换(0);
     设置尺寸(面板尺寸);
     _居中();

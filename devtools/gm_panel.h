@@ -15,6 +15,7 @@ class 属性设置页;
 class 系统设置页;
 class 灵宠管理页;
 class 任务管理页;
+class 商店管理页;
 
 class LGM面板 : public GM面板基类 {
   public:
@@ -39,6 +40,7 @@ class LGM面板 : public GM面板基类 {
     系统设置页* 系统页() const { return _系统页; }
     灵宠管理页* 灵宠页() const { return _灵宠页; }
     任务管理页* 任务页() const { return _任务页; }
+    商店管理页* 商店页() const { return _商店页; }
 
   private:
     void _居中();
@@ -49,6 +51,7 @@ class LGM面板 : public GM面板基类 {
     系统设置页* _系统页 = nullptr;
     灵宠管理页* _灵宠页 = nullptr;
     任务管理页* _任务页 = nullptr;
+    商店管理页* _商店页 = nullptr;
 };
 
 class GM工具类 {

@@ -4,7 +4,7 @@
 
 #if QUORVEL_DEV_BUILD
 
-#include "core/confirm_dialog.h"
+#include "devtools/gm_question.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "pets/exploration.h"
@@ -99,11 +99,9 @@ void 灵宠管理页::_on_灵宠升级按钮_pressed(int 升级数量) {
     _显示详情(_灵宠_当前选中ID);
 }
 
-void 灵宠管理页::_确认后(const std::string& 标题, const std::string& 描述, std::function<void()> 操作) {
-    if (!确认弹窗) 确认弹窗 = L弹窗::创建(this);
-    确认弹窗->设置内容(标题, 描述);
-    确认弹窗->弹出([操作 = std::move(操作)](const 字典& 结果) {
-        if (记录::取布尔(结果, "确定")) 操作();
+void 灵宠管理页::_确认后(const std::string& 问题, std::function<void()> 操作) {
+    GM确认::询问(确认弹窗, *this, 问题, [操作 = std::move(操作)](bool 是) {
+        if (是) 操作();
     });
 }
 
@@ -118,8 +116,7 @@ void 灵宠管理页::_on_删除灵宠按钮_pressed() {
     if (_灵宠_当前选中ID.empty()) return;
     const std::string id = _灵宠_当前选中ID;
     const 字典 宠 = L灵宠.获取灵宠(id);
-    _确认后("删除灵宠",
-            格式("确定删除灵宠 %s (%s) 吗？此操作不可恢复。", 记录::取文本(宠, "名称", "未知"), id),
+    _确认后(格式("确定删除灵宠 %s (%s) 吗？此操作不可恢复。", 记录::取文本(宠, "名称", "未知"), id),
             [this, id] {
                 _删除(id);
                 if (_灵宠_当前选中ID == id) {
@@ -131,17 +128,16 @@ void 灵宠管理页::_on_删除灵宠按钮_pressed() {
 }
 
 void 灵宠管理页::_on_清空灵宠按钮_pressed() {
-    _确认后("清空所有灵宠", 格式("确定删除全部 %d 只灵宠吗？此操作不可恢复。", L灵宠.获取所有灵宠().size()),
-            [this] {
-                // The ids first: every deletion changes the live list.
-                std::vector<std::string> ids;
-                for (auto& p : L灵宠.获取所有灵宠()) ids.push_back(记录::取文本(p, "唯一ID"));
-                for (auto& id : ids) _删除(id);
-                日志::信息("[GM] ✅ 清空所有灵宠");
-                _灵宠_当前选中ID.clear();
-                _显示详情("");
-                _刷新灵宠列表();
-            });
+    _确认后(格式("确定删除全部 %d 只灵宠吗？此操作不可恢复。", L灵宠.获取所有灵宠().size()), [this] {
+        // The ids first: every deletion changes the live list.
+        std::vector<std::string> ids;
+        for (auto& p : L灵宠.获取所有灵宠()) ids.push_back(记录::取文本(p, "唯一ID"));
+        for (auto& id : ids) _删除(id);
+        日志::信息("[GM] ✅ 清空所有灵宠");
+        _灵宠_当前选中ID.clear();
+        _显示详情("");
+        _刷新灵宠列表();
+    });
 }
 
 #endif

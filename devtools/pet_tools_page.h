@@ -50,7 +50,7 @@ class 灵宠管理页 : public 控件 {
     bool _创建一个();
     void _显示详情(const std::string& 唯一ID);
     void _删除(const std::string& 唯一ID);
-    void _确认后(const std::string& 标题, const std::string& 描述, std::function<void()> 操作);
+    void _确认后(const std::string& 问题, std::function<void()> 操作);
 };
 
 #endif

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "core/confirm_dialog.h"
 #include "core/toast.h"
 #include "devtools/data_file_writer.h"
+#include "devtools/gm_question.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -165,11 +165,10 @@ void 任务管理页::_on_应用任务修改_pressed() {
     const auto 根 = _读取任务文件();
     if (!根) return 失败提示("❌ 保存失败");
     if (!根->contains(ID)) return _写入后(ID, 数据, false);
-    if (!确认弹窗) 确认弹窗 = L弹窗::创建(this);
-    确认弹窗->设置内容("覆盖任务", 格式("任务 '%s' 已存在，确定要用新任务覆盖它吗？", ID));
-    确认弹窗->弹出([this, ID, 数据](const 字典& 结果) {
-        if (记录::取布尔(结果, "确定")) _写入后(ID, 数据, false);
-    });
+    GM确认::询问(确认弹窗, *this, 格式("任务 '%s' 已存在，确定要用新任务覆盖它吗？", ID),
+                 [this, ID, 数据](bool 是) {
+                     if (是) _写入后(ID, 数据, false);
+                 });
 }
 
 void 任务管理页::_写入后(const std::string& 任务ID, const 字典& 任务数据, bool 保留未编辑的键) {
@@ -186,11 +185,10 @@ void 任务管理页::_写入后(const std::string& 任务ID, const 字典& 任�
 void 任务管理页::_on_删除任务_pressed() {
     if (_任务_当前选中ID.empty()) return 失败提示("❌ 请先选择一个任务");
     const std::string ID = _任务_当前选中ID;
-    if (!确认弹窗) 确认弹窗 = L弹窗::创建(this);
-    确认弹窗->设置内容("删除任务", 格式("确定要删除任务 '%s' 吗？\n此操作将直接修改配置文件！", ID));
-    确认弹窗->弹出([this, ID](const 字典& 结果) {
-        if (记录::取布尔(结果, "确定")) _删除后(ID);
-    });
+    GM确认::询问(确认弹窗, *this, 格式("确定要删除任务 '%s' 吗？\n此操作将直接修改配置文件！", ID),
+                 [this, ID](bool 是) {
+                     if (是) _删除后(ID);
+                 });
 }
 
 void 任务管理页::_删除后(const std::string& 任务ID) {
@@ -202,26 +200,9 @@ void 任务管理页::_删除后(const std::string& 任务ID) {
 }
 
 std::optional<字典> 任务管理页::_读取任务文件() const {
-    const auto 文件 = L任务.配置路径();
-    if (!路径::文件存在(文件)) {
-        日志::错误("[GM] ❌ 任务配置文件不存在");
-        return std::nullopt;
-    }
-    const auto 文本 = 路径::读取文件(文件);
-    if (!文本) {
-        日志::错误("[GM] ❌ 无法打开任务配置文件");
-        return std::nullopt;
-    }
-    字典 根 = 记录::解析JSON(*文本);
-    if (根.is_discarded()) {
-        日志::错误("[GM] ❌ JSON解析失败");
-        return std::nullopt;
-    }
-    if (!根.is_object()) {
-        日志::错误("[GM] ❌ 任务配置格式错误");
-        return std::nullopt;
-    }
-    return 根;
+    return 数据文件::读取JSON对象(
+        L任务.配置路径(), {"[GM] ❌ 任务配置文件不存在", "[GM] ❌ 无法打开任务配置文件", "[GM] ❌ JSON解析失败",
+                           "[GM] ❌ 任务配置格式错误"});
 }
 
 bool 任务管理页::_写入任务文件(const 字典& 根) {

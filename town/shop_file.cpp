@@ -10,7 +10,7 @@
 namespace 仙坊文件 {
 
 std::filesystem::path 默认路径() {
-    return 路径::数据文件("config/shop_items.json");
+    return 路径::数据文件(相对路径);
 }
 
 namespace {

@@ -17,7 +17,8 @@ inline constexpr std::array<const char*, 分类数量> 分类名称 = {"金币",
 
 namespace 仙坊文件 {
 inline constexpr int 默认排序 = 999;
-std::filesystem::path 默认路径();  // in the game's data folder
+inline constexpr const char* 相对路径 = "config/shop_items.json";  // below a data folder
+std::filesystem::path 默认路径();                                  // in the game's data folder
 // Per tab: the products sorted by "排序", or nullopt where the file has no member for that tab.
 using 内容 = std::array<std::optional<std::vector<字典>>, 分类数量>;
 // nullopt (with an error line) when the file is missing, unreadable, not JSON or not an object.

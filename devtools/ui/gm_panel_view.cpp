@@ -13,6 +13,7 @@
 #include "devtools/item_template_page.h"
 #include "devtools/pet_tools_page.h"
 #include "devtools/quest_page.h"
+#include "devtools/shop_page.h"
 #include "devtools/suit_grant_page.h"
 #include "devtools/system_page.h"
 #include "engine/qt/view_registry.h"
@@ -46,6 +47,7 @@ void 注册GM视图() {
     视图注册表::注册<系统设置页>(创建系统设置页视图);
     视图注册表::注册<灵宠管理页>(创建灵宠管理页视图);
     视图注册表::注册<任务管理页>(创建任务管理页视图);
+    视图注册表::注册<商店管理页>(创建商店管理页视图);
 }
 
 namespace {

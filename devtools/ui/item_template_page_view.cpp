@@ -26,24 +26,7 @@
 #include "devtools/ui/gm_view_parts.h"
 #include "engine/paths.h"
 
-namespace {
-using GM视图::Q;
-using GM视图::S;
-
-QSpinBox* 数字框(int 下, int 上, QWidget* 父) {
-    auto* b = new QSpinBox(父);
-    b->setRange(下, 上);
-    return b;
-}
-
-template <std::size_t N>
-QComboBox* 选择框(const std::array<const char*, N>& 标签, QWidget* 父, const char* 空标签 = nullptr) {
-    auto* c = new QComboBox(父);
-    for (std::size_t i = 0; i < N; ++i)
-        c->addItem(i == 0 && 空标签 ? QString::fromUtf8(空标签) : QString::fromUtf8(标签[i]));
-    return c;
-}
-}  // namespace
+using namespace GM视图;
 
 QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     auto* 根 = new QWidget(父控件);
@@ -69,9 +52,9 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     横->addWidget(左框);
 
     // Right: the editor.
-    auto* 滚动 = new QScrollArea(根);
+    QWidget* 编辑 = nullptr;
+    auto* 滚动 = 编辑滚动区(根, 编辑);
     滚动->setMinimumSize(450, 700);
-    auto* 编辑 = GM视图::透明编辑区(滚动);
     auto* 表 = new QFormLayout(编辑);
     auto* 名称 = new QLineEdit(编辑);
     auto* 描述 = new QPlainTextEdit(编辑);
@@ -144,7 +127,6 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     背包行->addWidget(背包数量);
     背包行->addWidget(加入背包);
     表->addRow(背包行);
-    滚动->setWidget(编辑);
     横->addWidget(滚动, 1);
 
     // Node → widgets. 同步中 keeps the widgets' change signals from writing back while filling.

@@ -75,8 +75,8 @@ QWidget* 创建任务管理页视图(任务管理页& 页, QWidget* 父控件) {
     横->addWidget(左框);
 
     // Right: the form.
-    auto* 滚动 = new QScrollArea(根);
-    auto* 编辑 = GM视图::透明编辑区(滚动);
+    QWidget* 编辑 = nullptr;
+    auto* 滚动 = GM视图::编辑滚动区(根, 编辑);
     auto* 竖 = new QVBoxLayout(编辑);
     竖->addWidget(小标题("--- 任务编辑 ---", "yellow", 编辑));
     auto* 表 = new QFormLayout;
@@ -126,7 +126,6 @@ QWidget* 创建任务管理页视图(任务管理页& 页, QWidget* 父控件) {
     应用->setStyleSheet("color: #66FF66;");
     竖->addWidget(应用);
     竖->addStretch();
-    滚动->setWidget(编辑);
     横->addWidget(滚动, 1);
 
     // Node → widgets. 同步中 keeps the widgets' change signals from writing back while filling.

@@ -1,5 +1,5 @@
-// The GM panel's views on the offscreen platform: the tab bar switches pages, the item list follows
-// the page, and picking an entry fills the editor.
+// The GM panel's views on the offscreen platform: the tab bar switches pages, the item and shop lists
+// follow their pages, and picking an entry fills the editor.
 #if QUORVEL_DEV_BUILD
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QWidget>
 
@@ -14,11 +15,13 @@
 #include "devtools/attribute_page.h"
 #include "devtools/gm_panel.h"
 #include "devtools/item_template_page.h"
+#include "devtools/shop_page.h"
 #include "devtools/tests/gm_fixture.h"
 #include "devtools/ui/gm_views.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
+#include "town/shop_file.h"
 
 namespace {
 class GM视图测试 : public GM测试 {
@@ -63,6 +66,30 @@ TEST_F(GM视图测试, 标签切换页面且列表可选) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(物品视图->isVisible());
     EXPECT_TRUE(视图注册表::视图(面板->属性页())->isVisible());
+}
+
+TEST_F(GM视图测试, 商店列表可选且选中填表) {
+    写模板(仙坊文件::相对路径, {{"金币商品",
+                                 {{{"ID", "g_a"}, {"名称", "甲"}, {"售价", 10}},
+                                  {{"ID", "g_b"}, {"名称", "乙"}, {"售价", 20}, {"库存", 7}}}}});
+    auto* 页 = 面板->商店页();
+    页->_刷新商店商品列表();
+    面板->_on主标签页切换(4);
+    QCoreApplication::processEvents();
+    auto* 视图 = 视图注册表::视图(页);
+    ASSERT_NE(视图, nullptr);
+    EXPECT_TRUE(视图->isVisible());
+    auto* 列表 = 视图->findChild<QListWidget*>();
+    ASSERT_EQ(列表->count(), 2);
+    EXPECT_EQ(列表->item(1)->text(), "g_b | 乙 | 20");
+
+    列表->setCurrentRow(1);
+    EXPECT_EQ(页->_商店_当前选中ID, "g_b");
+    bool ID已显示 = false, 库存已显示 = false;
+    for (auto* e : 视图->findChildren<QLineEdit*>()) ID已显示 |= e->text() == "g_b";
+    for (auto* b : 视图->findChildren<QSpinBox*>()) 库存已显示 |= b->minimum() == -1 && b->value() == 7;
+    EXPECT_TRUE(ID已显示);
+    EXPECT_TRUE(库存已显示);
 }
 
 #endif

@@ -1,0 +1,18 @@
+// The GM panel's yes-or-no question on the shared confirm dialog: OK answers yes, cancel or closing
+// answers no, and the caller's continuation gets the answer. Development build only.
+#pragma once
+
+#if QUORVEL_DEV_BUILD
+
+#include <functional>
+#include <string>
+
+class L弹窗;
+class 节点;
+
+namespace GM确认 {
+// Asks under 父, reusing 对话框 once the caller has one, and logs the answer.
+void 询问(L弹窗*& 对话框, 节点& 父, const std::string& 提示文本, std::function<void(bool)> 回答);
+}  // namespace GM确认
+
+#endif
