@@ -29,7 +29,6 @@ class L背包类 {
     static constexpr int 容量 = 120;
     static constexpr int 仓库容量 = 120;
     static constexpr int 仓库页数 = 3;
-    static constexpr std::int64_t 默认堆叠上限 = 9999;  // records without 最大堆叠 in the warehouse
     // Staging tags of the enhancement window.
     static constexpr const char* 槽位_强化 = "强化";
     static constexpr const char* 槽位_保护符 = "保护符";

@@ -1,5 +1,6 @@
 // L开发配置: the development switch. The GM panel exists only in a development build (the build
-// option QUORVEL_DEV_BUILD); the developer tools hand the bar a way to create it.
+// option QUORVEL_DEV_BUILD); the developer tools hand the bar a way to create it. A release build
+// compiles none of the bar's uses of the panel, so its binary names no GM panel at all.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ class L开发配置类 {
     std::function<std::unique_ptr<GM面板基类>()> GM面板工厂;
 
     void 启动() { GM面板启用 = 开发构建(); }  // settled once, at start
-    bool 可以使用GM面板() const;
+    bool 可以使用GM面板() const;              // defined in a development build only
 
     static constexpr bool 开发构建() {
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD

@@ -47,7 +47,8 @@ void 按钮层::_进入树() {
         });
     }
 
-    // A release build has no GM panel: the bar does not even ask for one.
+#if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
+    // Without the switch on there is no GM panel: the bar does not even ask for one.
     if (!L开发配置.GM面板启用 || !L开发配置.可以使用GM面板()) return;
     if (!L开发配置.GM面板工厂) {
         日志::警告("无法加载GM面板脚本");
@@ -59,6 +60,7 @@ void 按钮层::_进入树() {
         return;
     }
     _GM面板 = static_cast<GM面板基类*>(添加子节点(std::move(面板)));
+#endif
 }
 
 void 按钮层::重置窗口位置(节点* 窗口) {
@@ -126,6 +128,7 @@ void 按钮层::老板键() {
     if (最小化窗口) 最小化窗口();
 }
 
+#if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
 void 按钮层::切换GM面板() {
     if (!_GM面板) return;
     if (_GM面板->可见())
@@ -133,13 +136,16 @@ void 按钮层::切换GM面板() {
     else
         _GM面板->显示面板();
 }
+#endif
 
 bool 按钮层::处理按键(按键 键, bool ctrl按下, bool 文本框有焦点) {
     if (文本框有焦点 || 键 == 按键::其他) return false;
+#if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
     if (键 == 按键::F12 || (键 == 按键::G && ctrl按下)) {
         if (L开发配置.GM面板启用) 切换GM面板();
         return true;
     }
+#endif
     if (键 == 按键::Z && ctrl按下) {
         老板键();
         return true;

@@ -217,11 +217,14 @@ L弹窗* 背包窗口::_打开数量弹窗(const std::string& 标题, const std:
     return d;
 }
 
-// The player's own gear: every piece worn or staged during this run keeps its id here, so the
-// auto sell never takes a piece that came back into the bag by hand.
+// The player's own gear: every piece worn, staged or kept in the warehouse during this run keeps
+// its id here, so the auto sell never takes a piece that came back into the bag by hand.
 void 背包窗口::_记录玩家装备() {
-    for (auto* 槽 : L装备类::槽位顺序)
-        if (auto id = 记录::取文本(L装备.获取装备实例(槽), "唯一ID"); !id.empty()) _玩家装备ID.insert(id);
-    for (auto& r : L背包.暂存物品列表)
+    const auto 记下 = [this](const 字典& r) {
         if (auto id = 记录::取文本(r, "唯一ID"); !id.empty()) _玩家装备ID.insert(id);
+    };
+    for (auto* 槽 : L装备类::槽位顺序) 记下(L装备.获取装备实例(槽));
+    for (auto& r : L背包.暂存物品列表) 记下(r);
+    for (auto& 页 : L背包.仓库所有页)
+        for (auto& r : 页) 记下(r);
 }

@@ -4,15 +4,12 @@
 
 #include "character/attributes.h"
 #include "engine/format.h"
+#include "inventory_ui/percent_text.h"
 
 namespace {
 std::string 加成标记(const char* 键) {
     const auto b = 记录::取整数(L属性.灵明石魄加成, 键);
     return b > 0 ? 格式(" [color=#4FC3F7](+%d)[/color]", b) : "";
-}
-
-std::int64_t 整百分(double 比率) {
-    return static_cast<std::int64_t>(比率 * 100);
 }
 }  // namespace
 

@@ -107,10 +107,7 @@ void 注册灵宠战斗挂钩() {
     L遭遇挂钩.创建灵宠角色 = 创建灵宠角色;
     L遭遇挂钩.保存灵宠状态 = 保存灵宠状态;
     // A dropped pet released on arrival is reported by the release, never as gained.
-    L遭遇挂钩.创建灵宠 = [](const std::string& 类型名) {
-        字典 宠 = L灵宠.创建灵宠(类型名);
-        return !宠.empty() && L灵宠.查找灵宠(记录::取文本(宠, "唯一ID")) ? 宠 : 空字典();
-    };
+    L遭遇挂钩.创建灵宠 = [](const std::string& 类型名) { return L灵宠.创建灵宠(类型名); };
     L遭遇挂钩.出战灵宠加修为 = [](std::int64_t 修为) {
         const auto ids = L灵宠.出战灵宠;
         for (auto& id : ids) L灵宠.添加修为(id, 修为);

@@ -69,7 +69,8 @@ struct 目标 {
     if (名.empty()) return 拒绝("无效的召唤符配置");
     if (L灵宠.灵宠列表.size() >= L灵宠类::最大灵宠数量) return 拒绝("灵宠空间已满，无法召唤");
     if (!记录::有键(L灵宠.灵宠类型配置, 名)) return 拒绝("召唤失败，灵宠类型不存在");
-    L灵宠.创建灵宠(名);
+    // The checks above leave only the automatic release to take the pet, which reports itself.
+    if (L灵宠.创建灵宠(名).empty()) return {true, 格式("召唤的灵宠【%s】已被自动放生", 名), true};
     return {true, 格式("成功召唤灵宠【%s】", 名), true};
 }
 

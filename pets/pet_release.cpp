@@ -63,10 +63,10 @@ bool L灵宠类::执行放生(const 放生检查结果& 检查) {
     return true;
 }
 
-void L灵宠类::_检查自动放生(const 字典& 灵宠数据) {
-    if (自动放生品质.empty()) return;
+bool L灵宠类::_检查自动放生(const 字典& 灵宠数据) {
+    if (自动放生品质.empty()) return false;
     const std::string 品级 = 记录::取文本(灵宠数据, "品级");
-    if (品级排序(品级) > 品级排序(自动放生品质)) return;
+    if (品级排序(品级) > 品级排序(自动放生品质)) return false;
     const std::string id = 记录::取文本(灵宠数据, "唯一ID");
     // The automatic release skips the checks of a player's release: the pet has just arrived idle.
     const std::int64_t 奖励 = 获取品质妖魂玉数量(品级);
@@ -74,10 +74,11 @@ void L灵宠类::_检查自动放生(const 字典& 灵宠数据) {
         L提示::弹出("背包已满，自动放生取消，灵宠已保留", 2);
         L消息.添加灵宠(格式("背包已满，无法放入%d个妖魂玉，%s品质灵宠【%s】未被自动放生",
                             static_cast<long long>(奖励), 品级, 记录::取文本(灵宠数据, "名称")));
-        return;
+        return false;
     }
-    if (!删除灵宠(id)) return;
+    if (!删除灵宠(id)) return false;
     L背包.添加物品("妖魂玉", 奖励);
     L消息.添加灵宠(
         格式("自动放生了%s品质灵宠【%s】，获得%d个妖魂玉", 品级, 记录::取文本(灵宠数据, "名称"), 奖励));
+    return true;
 }

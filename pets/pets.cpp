@@ -222,8 +222,7 @@ std::vector<std::string> L灵宠类::获取天生技能(const 字典& 池) {
             {"最大生命", 0}};
     灵宠列表.push_back(宠);
     灵宠列表变化.发出();
-    _检查自动放生(宠);
-    return 宠;
+    return _检查自动放生(宠) ? 空字典() : 宠;
 }
 
 字典* L灵宠类::查找灵宠(const std::string& 唯一ID) {

@@ -48,6 +48,8 @@ class L灵宠类 {
     // Model. The check says whether one pet of this type could be made now (room, known type) and
     // changes nothing; its refusal text is shown as it stands.
     放入检查结果 检查可创建灵宠(const std::string& 灵宠类型名) const;
+    // The new pet's record; {} when none could be made, or when the automatic release took it on
+    // arrival (both say so themselves), so no caller announces a pet the player does not hold.
     字典 创建灵宠(const std::string& 灵宠类型名);
     字典* 查找灵宠(const std::string& 唯一ID);       // the live record, nullptr when none
     字典 获取灵宠(const std::string& 唯一ID) const;  // a copy of it, {} when none
@@ -98,7 +100,7 @@ class L灵宠类 {
     放生检查结果 检查放生(const std::vector<std::string>& 唯一ID列表);
     bool 执行放生(const 放生检查结果& 检查);
     std::vector<std::string> 可放生灵宠(const std::string& 品级) const;  // idle, unnamed, of that grade
-    void _检查自动放生(const 字典& 灵宠数据);
+    bool _检查自动放生(const 字典& 灵宠数据);                            // true when it released the pet
 
     字典 保存数据() const;
     void 加载数据(const 字典& data);

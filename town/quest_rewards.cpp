@@ -60,11 +60,12 @@ void L任务类::_发放奖励(const std::string& 任务ID, const 字典& 定义
         if (!L背包.添加物品(模板, 数量))
             日志::错误(格式("[L任务] ❌ 任务 %s 的奖励物品未能放入: %s", 任务ID, 模板));
     if (auto 类型 = 记录::取文本(定义, "奖励灵宠"); !类型.empty()) {
+        // Checked above, so an empty answer is the automatic release, which reports itself.
         auto 灵宠 = L任务挂钩.创建灵宠(类型);
         if (灵宠.is_object() && !灵宠.empty()) {
             auto 名称 = 记录::取文本(灵宠, "名称");
             L消息.添加系统(格式("获得灵宠【%s】！", 名称.empty() ? "灵宠" : 名称));
         } else
-            日志::错误(格式("[L任务] ❌ 任务 %s 的奖励灵宠未能创建: %s", 任务ID, 类型));
+            日志::信息(格式("[L任务] 任务 %s 的奖励灵宠到来即被自动放生: %s", 任务ID, 类型));
     }
 }

@@ -165,6 +165,7 @@ TEST_F(窗口管理测试, 缺少的窗口处处跳过) {
     EXPECT_EQ(栏->窗口初始位置.count("设置窗口"), 1);
 }
 
+#if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
 namespace {
 class 测试面板 : public GM面板基类 {
   public:
@@ -185,7 +186,7 @@ TEST_F(窗口管理测试, 开发构建的GM面板由F12和CtrlG切换) {
     EXPECT_FALSE(开("设置窗口"));
 }
 
-TEST_F(窗口管理测试, 发布构建没有GM面板且F12无作用) {
+TEST_F(窗口管理测试, 开关关闭时没有GM面板且F12无作用) {
     L开发配置.GM面板启用 = false;
     int 创建次数 = 0;
     L开发配置.GM面板工厂 = [&] {
@@ -195,7 +196,7 @@ TEST_F(窗口管理测试, 发布构建没有GM面板且F12无作用) {
     搭建场景({});
     EXPECT_EQ(栏->_GM面板, nullptr);
     EXPECT_EQ(创建次数, 0);
-    // A release build has no panel to start: nothing to warn about at every scene load.
+    // With the switch off there is no panel to start: nothing to warn about at every scene load.
     EXPECT_FALSE(日志::含有("安全警告"));
     EXPECT_FALSE(日志::含有("GM面板"));
     栏->处理按键(按键::F12, false);
@@ -210,6 +211,14 @@ TEST_F(窗口管理测试, 开发构建尚无GM面板时只记一条警告) {
     EXPECT_TRUE(栏->处理按键(按键::F12, false));
     EXPECT_FALSE(开("设置窗口"));
 }
+#else
+// A release build knows no GM keys: F12 and Ctrl+G go on to the focused control.
+TEST_F(窗口管理测试, 发布构建不认GM面板的按键) {
+    搭建场景({});
+    EXPECT_FALSE(栏->处理按键(按键::F12, false));
+    EXPECT_FALSE(栏->处理按键(按键::G, true));
+}
+#endif
 
 TEST(开发配置测试, 开关随构建选项) {
     L开发配置类 配置;
@@ -218,7 +227,5 @@ TEST(开发配置测试, 开关随构建选项) {
     EXPECT_EQ(配置.GM面板启用, L开发配置类::开发构建());
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
     EXPECT_TRUE(配置.可以使用GM面板());
-#else
-    EXPECT_FALSE(配置.可以使用GM面板());
 #endif
 }

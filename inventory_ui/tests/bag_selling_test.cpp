@@ -133,6 +133,12 @@ TEST_F(出售测试, 自动出售不卖玩家亲手放回背包的装备_批量�
     EXPECT_TRUE(在背包(穿过));
     EXPECT_FALSE(L背包.从暂存取回(暂存过).empty());  // back from an enhancement slot
     EXPECT_TRUE(在背包(暂存过));
+    窗口->_on_自动回收按钮_item_selected(0);
+    const auto 存过 = 放装备("玄兔马甲", 1);
+    ASSERT_TRUE(L背包.移入仓库(存过));
+    窗口->_on_自动回收按钮_item_selected(6);
+    ASSERT_TRUE(L背包.从仓库取回(存过));  // taken out of the warehouse
+    EXPECT_TRUE(在背包(存过));
     const auto 掉落 = 放装备("玄兔棍", 1);  // loot still goes
     EXPECT_FALSE(在背包(掉落));
     EXPECT_TRUE(在背包(穿过));

@@ -202,6 +202,12 @@ TEST_F(属性窗口测试, 全套装备的属性文本) {
     L属性.增加金币(1);
     EXPECT_NE(文本->增益属性文本().find("[color=#FFD54F]5%[/color]"), std::string::npos);
     EXPECT_NE(文本->增益属性文本().find("[color=#FFD54F]5.7%[/color]"), std::string::npos);
+    // A rate whose binary fraction falls just short of a whole percent is not cut one below.
+    L属性.修为加成 = 0.29;
+    L属性.悟性加成 = 0.57;
+    L属性.增加金币(1);
+    EXPECT_NE(文本->增益属性文本().find("修为加成:[/color] [color=#CE93D8]29%[/color]"), std::string::npos);
+    EXPECT_NE(文本->增益属性文本().find("悟性加成:[/color] [color=#CE93D8]57%[/color]"), std::string::npos);
 
     // Without the treasure no mark appears.
     L装备.卸下装备("宝物");

@@ -8,6 +8,7 @@
 #include "character/backpack.h"
 #include "character/item_data_center.h"
 #include "core/message_log.h"
+#include "core/testing/toast_probe.h"
 #include "core/toast.h"
 #include "engine/log.h"
 #include "engine/scene_tree.h"
@@ -84,17 +85,8 @@ class 灵宠测试 : public 世界测试 {
     }
     static 字典& P(const std::string& id) { return *L灵宠.查找灵宠(id); }
 
-    static std::vector<std::string> 提示文本() {
-        std::vector<std::string> out;
-        for (auto& n : 场景树.根节点().子节点())
-            if (auto* t = dynamic_cast<L提示*>(n.get())) out.push_back(t->文本());
-        return out;
-    }
-    static bool 有提示(const std::string& 文本) {
-        for (auto& t : 提示文本())
-            if (t == 文本) return true;
-        return false;
-    }
+    // A toast of this text on screen, in this style (any style for a negative one).
+    static bool 有提示(const std::string& 文本, int 样式 = -1) { return 测试提示::有(文本, 样式); }
     static bool 有消息(const std::string& 片段) {
         for (auto& m : L消息.消息列表)
             if (记录::取文本(m, "文本").find(片段) != std::string::npos) return true;

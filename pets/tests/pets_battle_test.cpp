@@ -1,4 +1,5 @@
 // Deployment and auras, battle stats from the character's, cultivation and levels at the cap.
+#include "character/consumables.h"
 #include "pets/tests/pet_fixture.h"
 
 TEST_F(灵宠测试, 出战至多两只且光环只算一次) {
@@ -98,10 +99,14 @@ TEST_F(灵宠测试, 放生奖励按品级且背包放不下时不删除) {
 
 TEST_F(灵宠测试, 自动放生按品级且背包满时保留灵宠) {
     L灵宠.自动放生品质 = "仙";
-    for (int i = 0; i < 20; ++i) L灵宠.创建灵宠("狐");
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(L灵宠.创建灵宠("狐").empty());  // nothing to announce
     EXPECT_TRUE(L灵宠.灵宠列表.empty());
     EXPECT_GT(L背包.获取物品数量("妖魂玉"), 0);
     EXPECT_TRUE(有消息("自动放生了"));
+    // A summoned pet released on arrival: the charm is spent, and no summon is claimed.
+    const auto 召唤 = L消耗品.使用消耗品("狐召唤符");
+    EXPECT_TRUE(召唤.成功);
+    EXPECT_EQ(召唤.描述, "召唤的灵宠【狐】已被自动放生");
     L灵宠.自动放生品质 = "妖";
     auto 仙 = 宠("定", 770);  // arrives 仙, above the setting; made 圣 afterwards, never released
     EXPECT_NE(L灵宠.查找灵宠(仙), nullptr);

@@ -1,12 +1,15 @@
 // The whole game's main scene after a new game: the town's figures open their real windows, the
-// character window's portrait follows the worn look, and the wild areas open by achievement.
+// character window's portrait follows the worn look, the wild areas open by achievement, and the
+// map's tower layers reach the quest line.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
+#include "battle/enemy_manager.h"
 #include "battle/map_cells.h"
 #include "battle/map_tables.h"
+#include "battle/map_window.h"
 #include "codex/achievements.h"
 #include "core/main_scene.h"
 #include "core/save.h"
@@ -15,6 +18,7 @@
 #include "inventory_ui/character_window.h"
 #include "pets/appearance_window.h"
 #include "town/npc_figure.h"
+#include "town/quest_service.h"
 
 class 主场景接线测试 : public 世界测试 {
   protected:
@@ -83,4 +87,19 @@ TEST_F(主场景接线测试, 野外区域随首领成就开放) {
     EXPECT_TRUE(地图表::区域已开放(2));
     EXPECT_FALSE(二区->是否锁定);
     EXPECT_FALSE(地图表::区域已开放(3));
+}
+
+// A tower layer won on the real map reaches the real quest line's tower goal.
+TEST_F(主场景接线测试, 地图上的挑战通关推进任务) {
+    auto* 地图 = dynamic_cast<地图窗口*>(场景->获取节点("UI层/地图窗口"));
+    ASSERT_NE(地图, nullptr);
+    L任务.当前任务["main_006"] = 字典{{"状态", L任务类::已完成}, {"进度", 10}};
+    ASSERT_TRUE(L任务.接取任务("main_007"));
+    for (int 层 = 1; 层 <= 5; ++层) {
+        敌人管理器.当前挑战ID = 2001;
+        敌人管理器.挑战层数 = 层;
+        地图->挑战成功();
+    }
+    EXPECT_EQ(记录::取整数(L任务.当前任务["main_007"], "进度"), 5);
+    EXPECT_EQ(记录::取整数(L任务.当前任务["main_007"], "状态"), L任务类::可提交);
 }

@@ -3,7 +3,11 @@
 // running on the same folder.
 #include "tools/save_repair.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "core/save.h"
 #include "core/tests/save_fixture.h"
@@ -16,6 +20,36 @@ namespace {
 std::string 备份名(int 日) {
     return 格式("save_2025-12-%02dT08-00-00.json", 日);
 }
+
+// A file that cannot be deleted while this lives: the immutable flag stops even root. Where the
+// flag cannot be set (no privilege, another file system) 生效 is false and the test is skipped.
+class 删不掉的文件 {
+  public:
+    explicit 删不掉的文件(const fs::path& p) : _fd(::open(p.c_str(), O_RDONLY)) {
+        int 标志 = 0;
+        if (_fd < 0 || ::ioctl(_fd, FS_IOC_GETFLAGS, &标志) != 0) return;
+        标志 |= FS_IMMUTABLE_FL;
+        _生效 = ::ioctl(_fd, FS_IOC_SETFLAGS, &标志) == 0;
+    }
+    ~删不掉的文件() { 解除(); }
+    删不掉的文件(const 删不掉的文件&) = delete;
+    删不掉的文件& operator=(const 删不掉的文件&) = delete;
+    bool 生效() const { return _生效; }
+    void 解除() {
+        int 标志 = 0;
+        if (_生效 && ::ioctl(_fd, FS_IOC_GETFLAGS, &标志) == 0) {
+            标志 &= ~FS_IMMUTABLE_FL;
+            ::ioctl(_fd, FS_IOC_SETFLAGS, &标志);
+        }
+        _生效 = false;
+        if (_fd >= 0) ::close(_fd);
+        _fd = -1;
+    }
+
+  private:
+    int _fd;
+    bool _生效 = false;
+};
 
 class 修复工具测试 : public 存档测试 {
   protected:
@@ -133,6 +167,38 @@ TEST_F(修复工具测试, 全部重置的顺序与结语) {
     再次._on_全部重置_pressed();
     再次.确认();
     EXPECT_NE(再次.日志文本.find("⚠️ 没有可清除的存档"), std::string::npos);
+    EXPECT_EQ(再次.日志文本.find("🎉"), std::string::npos);
+}
+
+// A deletion that fails is told as a failure, and the reset never celebrates after one.
+TEST_F(修复工具测试, 删除失败如实报告) {
+    写有效(L存档类::存档路径(), "t");
+    写有效(备份目录() / 备份名(1), "t");
+    写有效(备份目录() / 备份名(2), "t");
+    {
+        删不掉的文件 存档锁(L存档类::存档路径());
+        if (!存档锁.生效()) GTEST_SKIP() << "the immutable flag cannot be set here";
+        工具._on_全部重置_pressed();
+        工具.确认();
+    }
+    EXPECT_TRUE(日志含("❌ 删除失败，错误码: "));
+    EXPECT_TRUE(日志含("\n❌ 主存档未能删除，备份已保留\n"));
+    EXPECT_TRUE(L存档.存档是否存在());
+    EXPECT_TRUE(fs::exists(备份目录() / 备份名(1)));
+
+    存档修复工具 再次;
+    {
+        删不掉的文件 备份锁(备份目录() / 备份名(2));
+        ASSERT_TRUE(备份锁.生效());
+        再次._on_全部重置_pressed();
+        再次.确认();
+    }
+    EXPECT_FALSE(L存档.存档是否存在());
+    EXPECT_FALSE(fs::exists(备份目录() / 备份名(1)));
+    EXPECT_TRUE(fs::exists(备份目录() / 备份名(2)));
+    EXPECT_NE(再次.日志文本.find("❌ 1 个备份文件删除失败"), std::string::npos);
+    EXPECT_NE(再次.日志文本.find("\n❌ 部分备份未能删除，请查看上方信息\n"), std::string::npos);
+    EXPECT_EQ(工具.日志文本.find("🎉"), std::string::npos);
     EXPECT_EQ(再次.日志文本.find("🎉"), std::string::npos);
 }
 
