@@ -1,6 +1,6 @@
 // The codex fed by the real services: equipment entering the bag and enhanced, skills learned and
-// raised, an artifact's stage through the character's plug, a won wild encounter; the meditation
-// reads the codex level that follows.
+// raised, an artifact unlocked and advanced by the artifact service, a won wild encounter; the
+// meditation reads the codex level that follows.
 #include <gtest/gtest.h>
 
 #include "battle/tests/battle_window_fixture.h"
@@ -15,6 +15,7 @@
 #include "core/save.h"
 #include "core/seeded_random.h"
 #include "engine/format.h"
+#include "pets/artifacts.h"
 
 class 图鉴供给测试 : public 世界测试 {
   protected:
@@ -62,15 +63,16 @@ TEST_F(图鉴供给测试, 技能与法宝等级以及感悟的双倍几率) {
     EXPECT_EQ(L状态.获取状态("感悟天地")->at("描述"),
               "感悟天地灵气，每60秒获得1点灵气\n图鉴等级3，30%几率灵光一闪（双倍灵气）");
 
-    // The artifact service reports its stages through the character's plug.
-    L角色挂钩.报告法宝等级("碧龙之鳞", 1);
-    L角色挂钩.报告法宝等级("碧龙之鳞", 4);
+    // The artifact service reports its stages through the character's plug that the codex fills.
+    ASSERT_TRUE(L背包.添加物品("翠灵晶", 999));
+    ASSERT_TRUE(L法宝.解锁法宝("碧龙之鳞"));
+    for (int 阶 = 1; 阶 < 4; ++阶) ASSERT_TRUE(L法宝.进阶法宝("碧龙之鳞")) << 阶;
     L角色挂钩.报告幻化星级("悟空", 1);
     EXPECT_EQ(L图鉴.法宝图鉴数据["碧龙之鳞"]["累计功德"], 20);
     EXPECT_EQ(L图鉴.当前总功德, 525);
 
     L图鉴.当前总功德 = 19999;
-    L角色挂钩.报告法宝等级("碧龙之鳞", 5);
+    ASSERT_TRUE(L法宝.进阶法宝("碧龙之鳞"));
     ASSERT_EQ(L角色挂钩.取功德里程碑等级(), 8);
     int 闪光 = 0;
     连接 c = L灵气.灵光一闪.连接到([&](int) { ++闪光; });

@@ -106,6 +106,21 @@ TEST_F(仙缘测试, 信物解锁或兑换) {
     EXPECT_TRUE(r.成功);
     EXPECT_EQ(r.描述, "风铃渡使已解锁，信物自动兑换为瑶池蟠桃×3");
     EXPECT_EQ(L背包.获取物品数量("瑶池蟠桃"), 前 + 3);
+
+    // Refusals report failure, so the bag window spends no token: a full bag, an unknown partner.
+    L背包.物品列表.clear();
+    while (!L背包.背包是否已满()) ASSERT_TRUE(L背包.添加物品("玄兔棍"));
+    r = L消耗品.使用消耗品("风铃渡使信物");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.描述, "背包已满，无法兑换");
+    EXPECT_EQ(L背包.获取物品数量("瑶池蟠桃"), 0);
+    L物品数据中心.物品资源字典.insert_or_assign(
+        "无名信物",
+        Item::从字典(
+            {{"名字", "无名信物"}, {"类型", 11}, {"效果配置", {{"类型", "信物"}, {"伙伴名", "无名氏"}}}}));
+    r = L消耗品.使用消耗品("无名信物");
+    EXPECT_FALSE(r.成功);
+    EXPECT_EQ(r.描述, "无效的信物配置");
 }
 
 TEST_F(仙缘测试, 礼物只给窗口中选中的已解锁伙伴) {

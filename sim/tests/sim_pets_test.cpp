@@ -1,11 +1,13 @@
 // quorvel-sim fights with the pets of the save it is given: a save with two deployed pets against
-// the same save with both resting.
+// the same save with both resting. The save given is never written.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "character/attributes.h"
@@ -56,7 +58,13 @@ TEST_F(模拟灵宠测试, 存档中的出战灵宠参战) {
     for (auto id : L灵宠.出战灵宠) L灵宠.设置出战状态(id, false);
     ASSERT_TRUE(L存档.保存游戏());
 
+    const auto 读出 = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string 原样 = 读出(有宠);
     const std::string 带宠 = 运行模拟(数据.路径(), 有宠), 无宠 = 运行模拟(数据.路径(), L存档类::存档路径());
+    EXPECT_EQ(读出(有宠), 原样);  // the run fought on a copy: the save given is left as it was
     // The saves differ in the two pets' deployment alone: fighting beside the character, they make
     // the fights last longer (a level-1 character against these enemies loses them all).
     ASSERT_GT(取数(带宠, "encounters"), 0) << 带宠;

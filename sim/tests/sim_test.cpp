@@ -71,18 +71,32 @@ TEST_F(模拟程序测试, 同一种子两次输出相同) {
     EXPECT_EQ(a.输出.compare(末行起点 + 1, 13, "wall_seconds="), 0) << a.输出;
 }
 
+// A wild area and a tower, chosen as on the map, each fought and told as one JSON object.
 TEST_F(模拟程序测试, JSON输出一个对象) {
-    auto r = 运行("--minutes 1 --area 2 --difficulty 普通 --level 5 --json");
-    ASSERT_EQ(r.状态, 0) << r.输出;
-    auto d = 记录::解析JSON(r.输出);
-    ASSERT_TRUE(d.is_object()) << r.输出;
-    EXPECT_EQ(d["mode"], "野外");
-    EXPECT_EQ(d["id"], 2);
-    EXPECT_EQ(d["difficulty"], "普通");
-    EXPECT_EQ(d["level_start"], 5);
-    for (auto* 键 : {"encounters", "victories", "defeats", "kills", "gold", "cultivation", "drops_by_quality",
-                     "level", "wall_seconds"})
-        EXPECT_TRUE(d.contains(键)) << 键;
+    struct 情形 {
+        const char* 参数;
+        const char* 模式;
+        int 编号;
+        const char* 难度;
+        int 起始等级;
+    };
+    for (auto [参数, 模式, 编号, 难度, 起始等级] :
+         {情形{"--minutes 1 --area 2 --difficulty 普通 --level 5 --json", "野外", 2, "普通", 5},
+          情形{"--minutes 2 --challenge 2001 --level 20 --json", "挑战", 2001, "简单", 20}}) {
+        SCOPED_TRACE(参数);
+        auto r = 运行(参数);
+        ASSERT_EQ(r.状态, 0) << r.输出;
+        auto d = 记录::解析JSON(r.输出);
+        ASSERT_TRUE(d.is_object()) << r.输出;
+        EXPECT_EQ(d["mode"], 模式);
+        EXPECT_EQ(d["id"], 编号);
+        EXPECT_EQ(d["difficulty"], 难度);
+        EXPECT_EQ(d["level_start"], 起始等级);
+        EXPECT_GT(记录::取整数(d, "encounters"), 0);
+        for (auto* 键 : {"victories", "defeats", "kills", "gold", "cultivation", "drops_by_quality", "level",
+                         "wall_seconds"})
+            EXPECT_TRUE(d.contains(键)) << 键;
+    }
 }
 
 TEST_F(模拟程序测试, 帮助与错误的参数) {
@@ -113,4 +127,11 @@ TEST_F(模拟程序测试, 存档副本不写回原文件) {
     std::fgets(buf, sizeof buf, f);
     std::fclose(f);
     EXPECT_STREQ(buf, "not a save");
+}
+
+// A dungeon the character cannot pay spirit energy for is refused before any fight.
+TEST_F(模拟程序测试, 付不起灵气的副本不开打) {
+    auto f = 运行("--minutes 2 --dungeon 1001 --level 20", true);
+    EXPECT_EQ(f.状态, 1);  // not a bad flag: the run cannot start
+    EXPECT_NE(f.输出.find("quorvel-sim: the dungeon costs"), std::string::npos) << f.输出;
 }
