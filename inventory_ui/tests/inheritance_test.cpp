@@ -47,6 +47,13 @@ TEST_F(承继测试, 转移等级收取费用并放回背包) {
     EXPECT_TRUE(窗口->原装备槽->唯一ID.empty());
     EXPECT_TRUE(有提示("✅ 承继成功！强化等级已转移", 1));
     EXPECT_TRUE(含("═══ 装备承继系统 ═══"));
+
+    // The next save holds the transfer: one copy of each piece, at its new level.
+    重启并读档(L存档.收集游戏数据());
+    EXPECT_EQ(L背包.获取物品实例(原)["强化等级"], 0);
+    EXPECT_EQ(L背包.获取物品实例(新)["强化等级"], 12);
+    EXPECT_EQ(L背包.物品列表.size(), 2u);
+    EXPECT_EQ(L属性.金币(), 3000);
 }
 
 TEST_F(承继测试, 免费的关卡与金币不足) {
