@@ -28,6 +28,8 @@
 #include "pets/appearances.h"
 #include "pets/artifacts.h"
 #include "pets/pets.h"
+#include "town/npc_figure.h"
+#include "town/quest_giver.h"
 
 namespace {
 class 游戏数据测试 : public 世界测试 {
@@ -185,6 +187,17 @@ TEST_F(游戏数据测试, 数据与代码提到的图片声音和视频都在) 
                           游戏场景::背景图片, L音频类::点击音效, L灵气类::图标路径,
                           "resources/js/hz/花果之星.png", "resources/items/默认图标.png"})
         查(p);
+    // The town's figures as the main scene places them, and the quest giver's head icons.
+    auto 场景 = 主场景::立即构建();
+    int 人物数 = 0;
+    if (auto* 层 = 场景->获取节点("NPC层"))
+        for (auto& 子 : 层->子节点())
+            if (auto* 人物 = dynamic_cast<NPC基类*>(子.get())) {
+                查(人物->图片());
+                ++人物数;
+            }
+    EXPECT_EQ(人物数, 8);
+    for (const char* p : {npc老马猴::图标_可接取, npc老马猴::图标_可提交, npc老马猴::图标_进行中}) 查(p);
     EXPECT_TRUE(缺少.empty()) << ::testing::PrintToString(缺少);
 }
 }  // namespace
