@@ -25,6 +25,7 @@
     节点* p = 子.get();
     p->_父 = this;
     _子.push_back(std::move(子));
+    ++节点结构版本;
     if (_在树中) p->_设置在树中(true);
     子节点顺序变化();
     return p;
@@ -35,6 +36,7 @@ std::unique_ptr<节点> 节点::移除子节点(节点* 子) {
     if (it == _子.end()) return nullptr;
     std::unique_ptr<节点> out = std::move(*it);
     _子.erase(it);
+    ++节点结构版本;
     if (out->_在树中) out->_设置在树中(false);
     out->_父 = nullptr;
     子节点顺序变化();
@@ -47,6 +49,7 @@ void 节点::移到最后() {
     auto it = std::find_if(v.begin(), v.end(), [&](auto& c) { return c.get() == this; });
     if (it == v.end() || it + 1 == v.end()) return;
     std::rotate(it, it + 1, v.end());
+    ++节点结构版本;
     _父->子节点顺序变化();
 }
 

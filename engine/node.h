@@ -2,13 +2,35 @@
 // an optional per-frame callback. Windows of the game are nodes of this kind (or of 控件).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/signal.h"
+
+// Moves on at every change of a tree's shape or order and at every per-frame callback set or
+// cleared, so the scene tree walks its nodes for the per-frame list only when it can have changed.
+inline std::uint64_t 节点结构版本 = 0;
+
+// A node's per-frame callback: a function whose assignment counts as a change of the tree.
+class 每帧回调槽 {
+  public:
+    template <class F>
+    每帧回调槽& operator=(F&& f) {
+        _函数 = std::forward<F>(f);
+        ++节点结构版本;
+        return *this;
+    }
+    explicit operator bool() const { return static_cast<bool>(_函数); }
+    void operator()(double 秒) const { _函数(秒); }
+
+  private:
+    std::function<void(double)> _函数;
+};
 
 class 节点 {
   public:
@@ -56,7 +78,7 @@ class 节点 {
     const std::vector<std::string>& 所在组() const { return _组; }
 
     // Called every frame with the frame's seconds, in tree order, while the node is in the tree.
-    std::function<void(double)> 每帧回调;
+    每帧回调槽 每帧回调;
 
     bool 在树中() const { return _在树中; }
     信号<> 进入树信号;

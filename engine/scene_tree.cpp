@@ -19,6 +19,7 @@ void 场景树类::重置() {
     for (auto* t : std::vector<计时器*>(_计时器)) t->停止();
     _根 = std::make_unique<节点>("root");
     _根->_在树中 = true;
+    ++节点结构版本;
     _计时器.clear();
     _延迟.clear();
     _下一帧.clear();
@@ -33,20 +34,37 @@ void 场景树类::_收集每帧(节点* n, std::vector<std::pair<std::weak_ptr<
     for (auto& c : n->子节点()) _收集每帧(c.get(), out);
 }
 
+void 场景树类::_执行每帧(double 秒) {
+    const auto 调用 = [秒](const auto& 列表) {
+        for (auto& [标记, n] : 列表)
+            if (!标记.expired() && n->在树中() && n->每帧回调) n->每帧回调(秒);
+    };
+    // A frame run from inside a callback (a nested event loop) walks the tree afresh.
+    if (_每帧进行中) {
+        std::vector<std::pair<std::weak_ptr<bool>, 节点*>> 列表;
+        _收集每帧(_根.get(), 列表);
+        调用(列表);
+        return;
+    }
+    // The list is kept while no tree changed its shape, order or callbacks, so a steady frame
+    // neither walks the tree nor allocates. Changes made by the callbacks count from the next frame.
+    if (_每帧版本 != 节点结构版本) {
+        _每帧列表.clear();
+        _收集每帧(_根.get(), _每帧列表);
+        _每帧版本 = 节点结构版本;
+    }
+    _每帧进行中 = true;
+    调用(_每帧列表);
+    _每帧进行中 = false;
+}
+
 void 场景树类::推进(double 秒) {
     if (秒 < 0) 秒 = 0;
     ++_帧;
     _已运行 += 秒;
     _计时基准 = _已运行;
 
-    // The list's storage is kept from frame to frame, so a steady frame allocates nothing here.
-    auto 每帧 = std::move(_每帧缓冲);
-    每帧.clear();
-    _收集每帧(_根.get(), 每帧);
-    for (auto& [标记, n] : 每帧)
-        if (!标记.expired() && n->在树中() && n->每帧回调) n->每帧回调(秒);
-    每帧.clear();
-    _每帧缓冲 = std::move(每帧);
+    _执行每帧(秒);
 
     // Fire due timers one at a time, earliest first; the list may change while firing.
     for (;;) {

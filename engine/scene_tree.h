@@ -57,6 +57,7 @@ class 场景树类 {
     void _启动计时器(计时器* t);
     void _注销计时器(计时器* t);
     void _收集每帧(节点* n, std::vector<std::pair<std::weak_ptr<bool>, 节点*>>& out);
+    void _执行每帧(double 秒);
     void _执行延迟();
 
     std::unique_ptr<节点> _根;
@@ -68,7 +69,9 @@ class 场景树类 {
     std::vector<std::function<void()>> _延迟;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> _下一帧;
     std::unordered_map<std::string, std::vector<节点*>> _组;
-    std::vector<std::pair<std::weak_ptr<bool>, 节点*>> _每帧缓冲;
+    std::vector<std::pair<std::weak_ptr<bool>, 节点*>> _每帧列表;
+    std::uint64_t _每帧版本 = ~std::uint64_t{0};
+    bool _每帧进行中 = false;
 };
 
 // Never destroyed, so services that outlive main() may still stop their timers.

@@ -91,6 +91,37 @@ TEST_F(场景测试, 一帧之内先每帧回调再计时器再延迟调用) {
     EXPECT_EQ(顺序, (std::vector<std::string>{"父", "子", "计时器", "延迟"}));
 }
 
+// The per-frame list follows every change of the tree between frames: a callback set on a node
+// already in the tree, a node added or raised, one removed or cleared; changes made during a frame
+// count from the next.
+TEST_F(场景测试, 每帧回调跟随树的每次变化) {
+    std::vector<std::string> 顺序;
+    auto& root = 场景树.根节点();
+    auto* a = root.创建子节点<节点>("a");
+    auto* b = root.创建子节点<节点>("b");
+    const auto 记下 = [&](节点* n) { n->每帧回调 = [&顺序, n](double) { 顺序.push_back(n->名称()); }; };
+    记下(a);
+    场景树.推进(0.1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"a"}));
+    记下(b);  // set while in the tree
+    a->移到最后();
+    顺序.clear();
+    场景树.推进(0.1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"b", "a"}));
+    a->每帧回调 = [&](double) {
+        顺序.push_back("a");
+        记下(root.创建子节点<节点>("c"));  // added during the frame: from the next one
+    };
+    顺序.clear();
+    场景树.推进(0.1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"b", "a"}));
+    a->每帧回调 = nullptr;
+    auto 移走 = root.移除子节点(b);
+    顺序.clear();
+    场景树.推进(0.1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"c"}));
+}
+
 TEST_F(场景测试, 计时器在不均匀步长下按到期顺序触发) {
     std::vector<std::string> 记录;
     计时器 一秒(1.0), 零点七(0.7, true), 晚启动(1.0);
