@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/node.h"
+#include "engine/record.h"
 
 // What the bar needs of the GM panel; the developer tools build the real one.
 class GM面板基类 : public 控件 {
@@ -18,13 +19,25 @@ class GM面板基类 : public 控件 {
 
 class L开发配置类 {
   public:
+    // Settled once at start, all false in a release build. The bar reads GM面板启用 (the GM panel
+    // may exist); the other flags are only shown in the banner and the report.
+    bool 是否调试构建 = false;  // the build option QUORVEL_DEV_BUILD (there is no editor to run in)
+    bool 是否开发模式 = false;
     bool GM面板启用 = false;
+    bool 调试日志启用 = false;
+    bool 性能监控启用 = false;
+    bool 作弊码启用 = false;
 
     // Filled by the developer tools when they start; empty until the panel exists.
     std::function<std::unique_ptr<GM面板基类>()> GM面板工厂;
 
-    void 启动() { GM面板启用 = 开发构建(); }  // settled once, at start
-    bool 可以使用GM面板() const;              // defined in a development build only
+    // Settles the flags; in development mode the four flags are set and the banner is logged.
+    void 启动();
+
+    // Defined in a development build only, as everything that names the GM panel.
+    bool 可以使用GM面板() const;
+    字典 获取状态报告() const;  // the two modes and the four flags, in that order
+    void 紧急禁用所有调试();    // the four flags off, with a warning
 
     static constexpr bool 开发构建() {
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD

@@ -32,9 +32,10 @@ std::optional<字典> 读取JSON对象(const std::filesystem::path& 文件, cons
         日志::错误(错误.无法打开);
         return std::nullopt;
     }
-    字典 根 = 记录::解析JSON(*文本);
+    std::string 原因;
+    字典 根 = 记录::解析JSON(*文本, 原因);
     if (根.is_discarded()) {
-        日志::错误(错误.不是JSON);
+        日志::错误(错误.附上解析原因 ? 错误.不是JSON + 原因 : 错误.不是JSON);
         return std::nullopt;
     }
     if (!根.is_object()) {

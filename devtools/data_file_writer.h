@@ -14,6 +14,7 @@ namespace 数据文件 {
 // The error lines of a read, one per way it fails.
 struct 读取错误文本 {
     std::string 不存在, 无法打开, 不是JSON, 不是对象;
+    bool 附上解析原因 = false;  // the parser's message follows 不是JSON
 };
 // The file's root object, or nullopt after logging the matching error line.
 std::optional<字典> 读取JSON对象(const std::filesystem::path& 文件, const 读取错误文本& 错误);

@@ -40,9 +40,10 @@ std::vector<字典> 读取分类(const 字典& 成员) {
 }  // namespace
 
 std::optional<内容> 解析(const std::string& 文本) {
-    const 字典 根 = 记录::解析JSON(文本);
+    std::string 原因;
+    const 字典 根 = 记录::解析JSON(文本, 原因);
     if (根.is_discarded()) {
-        日志::错误("[仙坊] ❌ JSON解析失败: 文本不是有效的JSON或嵌套过深");
+        日志::错误("[仙坊] ❌ JSON解析失败: " + 原因);
         return std::nullopt;
     }
     if (!根.is_object()) {

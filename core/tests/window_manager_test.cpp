@@ -188,6 +188,7 @@ TEST_F(窗口管理测试, 开发构建的GM面板由F12和CtrlG切换) {
 
 TEST_F(窗口管理测试, 开关关闭时没有GM面板且F12无作用) {
     L开发配置.GM面板启用 = false;
+    日志::清空捕获();  // the development banner of the world's start
     int 创建次数 = 0;
     L开发配置.GM面板工厂 = [&] {
         ++创建次数;
@@ -223,9 +224,28 @@ TEST_F(窗口管理测试, 发布构建不认GM面板的按键) {
 TEST(开发配置测试, 开关随构建选项) {
     L开发配置类 配置;
     EXPECT_FALSE(配置.GM面板启用);  // settled at start, not before
+    日志::开始捕获();
     配置.启动();
-    EXPECT_EQ(配置.GM面板启用, L开发配置类::开发构建());
+    const bool 开发 = L开发配置类::开发构建();
+    for (bool 标志 : {配置.是否调试构建, 配置.是否开发模式, 配置.GM面板启用, 配置.调试日志启用,
+                      配置.性能监控启用, 配置.作弊码启用})
+        EXPECT_EQ(标志, 开发);
+    EXPECT_EQ(日志::含有("⚠️  [L开发配置] 开发模式已启用"),
+              开发);  // the banner in development mode only
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
+    EXPECT_TRUE(日志::含有("✅ GM面板: true"));
+    EXPECT_TRUE(日志::含有("⚠️  警告：此模式不应出现在正式版中！"));
     EXPECT_TRUE(配置.可以使用GM面板());
+    std::vector<std::string> 键;
+    const 字典 报告 = 配置.获取状态报告();
+    for (auto& [k, v] : 报告.items()) 键.push_back(k);
+    EXPECT_EQ(键,
+              (std::vector<std::string>{"开发模式", "调试构建", "GM面板", "调试日志", "性能监控", "作弊码"}));
+    配置.紧急禁用所有调试();
+    EXPECT_FALSE(配置.GM面板启用 || 配置.调试日志启用 || 配置.性能监控启用 || 配置.作弊码启用);
+    EXPECT_TRUE(配置.是否开发模式);
+    EXPECT_TRUE(日志::含有("[L开发配置] ⚠️ 所有调试功能已被紧急禁用！"));
+    EXPECT_FALSE(配置.可以使用GM面板());
+    EXPECT_TRUE(日志::含有("[安全警告] 尝试在生产环境中初始化GM面板！"));
 #endif
 }

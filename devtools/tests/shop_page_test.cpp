@@ -296,7 +296,7 @@ TEST_F(商店管理页测试, 读不出的文件什么也不写) {
     { std::ofstream(页->配置文件()) << "{坏"; }
     页->_on_商店刷新按钮_pressed();
     EXPECT_TRUE(页->_商店_商品列表.empty());
-    EXPECT_TRUE(日志::含有("[GM] JSON解析失败"));
+    EXPECT_TRUE(日志::含有("[GM] JSON解析失败: [json.exception.parse_error"));
     EXPECT_TRUE(日志::含有("[GM] 无法加载商店配置文件"));
     页->字段.ID = "g_x";
     页->字段.名称 = "x";

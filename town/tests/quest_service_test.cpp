@@ -39,7 +39,7 @@ TEST_F(任务测试, 无法使用的文件在开局时只给出内置首个任�
         EXPECT_EQ(L任务.任务定义["main_001"], L任务类::默认任务()) << 文件;
     }
     EXPECT_TRUE(日志::含有("[L任务] ❌ 任务配置格式错误"));
-    EXPECT_TRUE(日志::含有("[L任务] ❌ JSON解析失败"));
+    EXPECT_TRUE(日志::含有("[L任务] ❌ JSON解析失败: [json.exception.parse_error"));
     EXPECT_TRUE(日志::含有("[L任务] ❌ 任务配置文件不存在"));
     EXPECT_TRUE(日志::含有("[L任务] ⚠️ 使用默认任务配置"));
 }

@@ -36,8 +36,8 @@ TEST_F(仙坊测试, 商店文件按排序读入并拒绝无效商品) {
     窗口->重新加载配置();
     EXPECT_TRUE(日志::含有("[仙坊] ❌ 配置文件不存在:"));
     for (auto& [文本, 行] : std::vector<std::pair<std::string, std::string>>{
-             {"{", "[仙坊] ❌ JSON解析失败"},
-             {嵌套JSON(100000, true), "[仙坊] ❌ JSON解析失败"},
+             {"{", "[仙坊] ❌ JSON解析失败: [json.exception.parse_error"},  // the parser's own words
+             {嵌套JSON(100000, true), "[仙坊] ❌ JSON解析失败: 嵌套超过256层"},
              {"[1]", "[仙坊] ❌ 配置格式错误：根节点必须是对象"}}) {
         日志::清空捕获();
         写(文本);
