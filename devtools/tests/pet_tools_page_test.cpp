@@ -140,6 +140,7 @@ TEST_F(GM灵宠页测试, 清空所有灵宠先问) {
     EXPECT_TRUE(L灵宠.获取所有灵宠().empty());
     EXPECT_TRUE(页->_灵宠_列表.empty());
     EXPECT_EQ(页->_灵宠_当前选中ID, "");
+    EXPECT_EQ(页->灵宠详情文本, 灵宠管理页::未选中文本);
     EXPECT_TRUE(日志::含有("[GM] ✅ 清空所有灵宠"));
 }
 

@@ -199,11 +199,11 @@ TEST_F(商店管理页测试, 超出范围的值先警告再问) {
     EXPECT_EQ(页->字段.库存, 9999);
     EXPECT_EQ(页->字段.售价, 1'000'000'000);
     ASSERT_EQ(页->越界警告.size(), 3u);  // the currency too: the choice keeps what it showed
-    EXPECT_TRUE(
-        有提示("⚠️ 数值超出编辑范围：货币类型 \"钻石\" → 金币，售价 1000000000000.0 → "
-               "1000000000，库存 "
-               "20000 → 9999",
-               2));
+    EXPECT_TRUE(有提示(
+        "⚠️ 数值超出编辑范围：货币类型 \"钻石\" → 金币，售价 1000000000000.0 → "
+        "1000000000，库存 "
+        "20000 → 9999",
+        2));
     const 字典 之前 = 读();
     EXPECT_FALSE(页->_on_商店应用修改按钮_pressed());
     ASSERT_NE(页->确认对话框, nullptr);
@@ -289,6 +289,11 @@ TEST_F(商店管理页测试, 写入失败要告诉开发者) {
 }
 
 TEST_F(商店管理页测试, 读不出的文件什么也不写) {
+    选中("g_potion");
+    { std::ofstream(页->配置文件()) << "{坏"; }
+    页->_on_商店删除按钮_pressed();
+    页->确认对话框->_on_确定按钮_pressed();  // the file went bad while the product was picked
+
     页->字段.ID = "";
     EXPECT_FALSE(页->_on_商店应用修改按钮_pressed());
     EXPECT_TRUE(有提示("商品ID不能为空！", 2));
@@ -302,8 +307,17 @@ TEST_F(商店管理页测试, 读不出的文件什么也不写) {
     页->字段.名称 = "x";
     EXPECT_FALSE(页->_on_商店应用修改按钮_pressed());
     EXPECT_FALSE(页->_on_商店另存为按钮_pressed());
-    EXPECT_EQ(测试提示::次数("无法加载配置数据！", 2), 2);
+    EXPECT_EQ(测试提示::次数("无法加载配置数据！", 2), 3);
     EXPECT_EQ(*路径::读取文件(页->配置文件()), "{坏");
+
+    // An empty object is an empty shop, not a broken file.
+    日志::清空捕获();
+    { std::ofstream(页->配置文件()) << "{}"; }
+    页->_on_商店刷新按钮_pressed();
+    EXPECT_TRUE(页->_商店_商品列表.empty());
+    EXPECT_FALSE(日志::含有("[GM] 无法加载商店配置文件"));
+    EXPECT_TRUE(页->_on_商店应用修改按钮_pressed());
+    EXPECT_NE(路径::读取文件(页->配置文件())->find("g_x"), std::string::npos);
 }
 
 #endif
