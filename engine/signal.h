@@ -81,29 +81,54 @@ class 信号 {
         return 连接(_槽, id);
     }
 
-    // Listeners added during an emission are not called by it; removed ones are skipped.
+    // Listeners added during an emission are not called by it; removed ones are skipped. A steady
+    // emission allocates nothing: listeners removed meanwhile are only marked, and dropped once the
+    // outermost emission is over.
     void 发出(Args... args) const {
         auto 保活 = _槽;
-        auto 快照 = 保活->监听者;
-        for (auto& [id, f] : 快照) {
-            if (保活->仍在(id)) (*f)(args...);
+        auto& 当前 = *保活;
+        const std::size_t 数 = 当前.监听者.size();
+        ++当前.发出深度;
+        struct 收尾 {
+            槽& s;
+            ~收尾() {
+                if (--s.发出深度 == 0 && s.有已断开) {
+                    std::erase_if(s.监听者, [](auto& p) { return p.first == 0; });
+                    s.有已断开 = false;
+                }
+            }
+        } 结束{当前};
+        for (std::size_t i = 0; i < 数; ++i) {
+            if (当前.监听者[i].first == 0) continue;
+            auto f = 当前.监听者[i].second;
+            (*f)(args...);
         }
     }
     void operator()(Args... args) const { 发出(args...); }
 
-    std::size_t 监听数量() const { return _槽->监听者.size(); }
+    std::size_t 监听数量() const {
+        std::size_t n = 0;
+        for (auto& p : _槽->监听者) n += p.first != 0;
+        return n;
+    }
 
   private:
     struct 槽 : detail::信号槽基类 {
         std::uint64_t 下一个id = 0;
+        // A removed listener's id is 0 until the emission under way ends.
         std::vector<std::pair<std::uint64_t, std::shared_ptr<回调>>> 监听者;
+        int 发出深度 = 0;
+        bool 有已断开 = false;
         void 断开(std::uint64_t id) override {
-            std::erase_if(监听者, [id](auto& p) { return p.first == id; });
-        }
-        bool 仍在(std::uint64_t id) const {
+            if (发出深度 == 0) {
+                std::erase_if(监听者, [id](auto& p) { return p.first == id; });
+                return;
+            }
             for (auto& p : 监听者)
-                if (p.first == id) return true;
-            return false;
+                if (p.first == id) {
+                    p.first = 0;
+                    有已断开 = true;
+                }
         }
     };
     std::shared_ptr<槽> _槽;

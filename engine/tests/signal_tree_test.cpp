@@ -1,6 +1,9 @@
 // Signals, nodes, groups, timers and the order of one frame.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/format.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -25,6 +28,32 @@ TEST_F(场景测试, 销毁的监听者不再被调用) {
     s(1);
     EXPECT_EQ(收到, 2);
     EXPECT_EQ(s.监听数量(), 1u);
+}
+
+TEST_F(场景测试, 发出途中加入断开与重入) {
+    信号<int> s;
+    std::vector<std::string> 顺序;
+    连接 新, 自身, 后;
+    连接 甲 = s.连接到([&](int v) {
+        顺序.push_back("甲" + std::to_string(v));
+        if (v == 1) {
+            新 = s.连接到([&](int w) { 顺序.push_back("新" + std::to_string(w)); });
+            s(2);  // a nested emission sees the listener just added, the outer one does not
+        }
+    });
+    自身 = s.连接到([&](int v) {
+        顺序.push_back("自" + std::to_string(v));
+        自身.断开();
+        后.断开();
+    });
+    后 = s.连接到([&](int v) { 顺序.push_back("后" + std::to_string(v)); });
+    s(1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"甲1", "甲2", "自2", "新2"}));
+    EXPECT_EQ(s.监听数量(), 2u);
+
+    顺序.clear();
+    s(3);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"甲3", "新3"}));
 }
 
 TEST_F(场景测试, 信号在拥有者销毁后断开连接安全) {

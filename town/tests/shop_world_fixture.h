@@ -34,9 +34,10 @@ class 仙坊世界测试 : public 世界测试 {
     T* 启用Steam(std::unique_ptr<T> c = std::make_unique<T>()) {
         auto* p = c.get();
         Lsteam.客户端 = std::move(c);
-        // The bridge starts its client once, one frame after start; a client swapped in later starts here.
-        if (Lsteam.is_initialized) Lsteam.客户端->初始化(Lsteam类::应用ID);
+        // The bridge starts its client once, one frame after start; the client swapped in starts
+        // here, whichever client the bridge started with (a release build's bridge has none running).
         场景树.推进(0.016);
+        Lsteam.is_initialized = Lsteam.客户端->初始化(Lsteam类::应用ID) == 0;
         return p;
     }
 
