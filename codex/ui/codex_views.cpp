@@ -2,7 +2,6 @@
 // window's panel with its head, tabs and page controls.
 #include "codex/ui/codex_views.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -19,6 +18,7 @@
 
 namespace {
 constexpr int 图标边长 = 64;
+constexpr const char* 窗口底色 = "24,22,30";
 
 class 格子框 : public 悬停框 {
   public:
@@ -97,10 +97,14 @@ QWidget* 创建图鉴格子视图(图鉴格子& 格子, QWidget* 父控件) {
     遮罩->setGeometry(0, 0, 宽, 高);
     遮罩->setStyleSheet("background: rgba(0,0,0,130); border-radius: 6px;");
     遮罩->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* 透明 = new QGraphicsOpacityEffect(框);
-    框->setGraphicsEffect(透明);
+    // The cell fades under a veil of the window's own colour: a graphics effect is drawn out of
+    // place inside the scaled scene.
+    auto* 淡化 = new QFrame(框);
+    淡化->setObjectName("淡化遮罩");
+    淡化->setGeometry(0, 0, 宽, 高);
+    淡化->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    auto 重绘 = [&格子, 图标, 名称, 主, 副, 等级, 遮罩, 透明] {
+    auto 重绘 = [&格子, 图标, 名称, 主, 副, 等级, 遮罩, 淡化] {
         if (格子.图标路径.empty())
             图标->clear();
         else
@@ -112,7 +116,11 @@ QWidget* 创建图鉴格子视图(图鉴格子& 格子, QWidget* 父控件) {
         等级->setVisible(格子.等级可见);
         遮罩->setVisible(格子.锁定可见);
         遮罩->raise();
-        透明->setOpacity(格子.透明度);
+        淡化->setStyleSheet(QString("background: rgba(%1,%2); border-radius: 6px;")
+                                .arg(窗口底色)
+                                .arg(std::clamp(1.0 - 格子.透明度, 0.0, 1.0)));
+        淡化->setVisible(格子.透明度 < 1.0);
+        淡化->raise();
     };
     重绘();
     保持连接(框, 格子.显示变化.连接到(重绘));
@@ -123,11 +131,12 @@ QWidget* 创建图鉴窗口视图(图鉴窗口& 窗口, QWidget* 父控件) {
     auto* 面板 = new QFrame(父控件);
     面板->setObjectName("背景");
     面板->setStyleSheet(
-        "QFrame#背景 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
-        "QLabel { color: #FFFFFF; background: transparent; }"
-        "QPushButton { color: #FFFFFF; background: rgba(255,255,255,30); border: 1px solid #806A40;"
-        " border-radius: 4px; padding: 4px; }"
-        "QPushButton:checked { background: #A08850; } QPushButton:disabled { color: #777777; }");
+        QString("QFrame#背景 { background: rgba(%1,240); border: 2px solid #A08850; border-radius: 8px; }"
+                "QLabel { color: #FFFFFF; background: transparent; }"
+                "QPushButton { color: #FFFFFF; background: rgba(255,255,255,30); border: 1px solid #806A40;"
+                " border-radius: 4px; padding: 4px; }"
+                "QPushButton:checked { background: #A08850; } QPushButton:disabled { color: #777777; }")
+            .arg(窗口底色));
     const int 宽 = qRound(图鉴窗口::宽度);
     auto* 标题 = new QLabel("图鉴", 面板);
     标题->setObjectName("标题");

@@ -1,9 +1,9 @@
 // The shop cell's widget: the item cell's square on top (drawn by its own view), the stock in its
 // corner, and the price with the currency's icon below. Presses and the pointer go to the shop cell.
 #include <QEnterEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include "core/ui/view_support.h"
@@ -14,6 +14,17 @@
 
 namespace {
 constexpr int 方格 = static_cast<int>(物品格子::边长);
+
+QPixmap 淡化(const QPixmap& 图, double 不透明度) {
+    if (不透明度 >= 1.0 || 图.isNull()) return 图;
+    QPixmap 结果(图.size());
+    结果.setDevicePixelRatio(图.devicePixelRatio());
+    结果.fill(Qt::transparent);
+    QPainter p(&结果);
+    p.setOpacity(不透明度);
+    p.drawPixmap(0, 0, 图);
+    return 结果;
+}
 
 class 商店格子控件 : public QWidget {
   public:
@@ -38,8 +49,6 @@ class 商店格子控件 : public QWidget {
         _图标->setScaledContents(true);
         _价格标签 = new QLabel(_价格);
         _价格标签->setObjectName("价格标签");
-        _淡 = new QGraphicsOpacityEffect(_价格);
-        _价格->setGraphicsEffect(_淡);
         保持连接(this, 格子.显示变化.连接到([this] { 重绘(); }));
         重绘();
     }
@@ -52,14 +61,18 @@ class 商店格子控件 : public QWidget {
                                  .arg(s.库存为零 ? "#FF0000" : "#FFFFFF"));
         _价格->setVisible(s.价格可见);
         _价格标签->setText(QString::fromStdString(s.价格文本));
-        _价格标签->setStyleSheet(QString("color: %1; font-size: 13px;").arg(颜色CSS(s.价格颜色)));
-        _图标->setPixmap(s.货币图标.empty() ? QPixmap() : 加载图片(s.货币图标, "", 32));
+        // A dimmed price is drawn at a lower opacity by hand: a graphics effect is drawn out of place
+        // inside the scaled scene.
+        const double 不透明度 = s.变暗 ? 0.7 : 1.0;
+        颜色 价格色 = s.价格颜色;
+        价格色.a *= 不透明度;
+        _价格标签->setStyleSheet(QString("color: %1; font-size: 13px;").arg(颜色CSS(价格色)));
+        _图标->setPixmap(s.货币图标.empty() ? QPixmap() : 淡化(加载图片(s.货币图标, "", 32), 不透明度));
         // Icon and price centred together under the square.
         const int 字宽 = _价格标签->fontMetrics().horizontalAdvance(_价格标签->text()) + 2;
         const int 左 = (_价格->width() - 16 - 3 - 字宽) / 2;
         _图标->setGeometry(左, 4, 16, 16);
         _价格标签->setGeometry(左 + 19, 0, 字宽, 24);
-        _淡->setOpacity(s.变暗 ? 0.7 : 1.0);
         _库存->raise();
     }
 
@@ -85,7 +98,6 @@ class 商店格子控件 : public QWidget {
     QWidget* _价格 = nullptr;
     QLabel* _图标 = nullptr;
     QLabel* _价格标签 = nullptr;
-    QGraphicsOpacityEffect* _淡 = nullptr;
 };
 }  // namespace
 

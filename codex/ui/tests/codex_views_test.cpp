@@ -94,6 +94,17 @@ TEST_F(图鉴视图测试, 每个分类都显示满一页) {
     EXPECT_FALSE(窗口->可见());
 }
 
+TEST_F(图鉴视图测试, 经画布绘制的页面与直接绘制的一样) {
+    填满各分类();
+    视图->findChild<QPushButton*>("分类按钮_怪物")->click();
+    QEnterEvent 进入(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(视图注册表::视图(窗口->格子对象池[0]), &进入);
+    // The window's own rectangle: the bare root around it has no background of its own.
+    const QRect 窗 = 视图->geometry();
+    const QImage 直接 = 根.grab(窗).toImage();
+    EXPECT_EQ(不同的块(经画布绘制(根).copy(窗), 直接), 0);
+}
+
 TEST_F(图鉴视图测试, 格子的进度条遮罩悬停与点击) {
     L图鉴.处理装备获得(字典{{"物品模板", "玄兔棍"}, {"品质", 2}, {"强化等级", 20}});
     窗口->刷新全部();

@@ -72,6 +72,16 @@ TEST_F(仙坊视图测试, 每个分类的商品格子都在滚动区内) {
     }
 }
 
+TEST_F(仙坊视图测试, 经画布绘制的商店与直接绘制的一样) {
+    L属性.设置金币(40000);  // some goods bought, the dearer ones dimmed
+    窗口->刷新网格();
+    帧();
+    auto* 框 = 视图注册表::视图(窗口);
+    ASSERT_NE(框, nullptr);
+    const QRect 窗 = 框->geometry();
+    EXPECT_EQ(不同的块(经画布绘制(根).copy(窗), 根.grab(窗).toImage()), 0);
+}
+
 TEST_F(仙坊视图测试, 格子显示价格与库存并把左键交给商店) {
     L属性.设置金币(100000);
     窗口->刷新网格();
