@@ -1,17 +1,19 @@
 // Pieces the GM pages' views share: text between the pages and Qt, a button that runs an action, a
-// tinted section header, a separator line, and the editor column that scrolls over the panel's dark
-// background (development build only).
+// tinted section header, a separator line, the editor page's row with its list column, and the editor
+// column that scrolls over the panel's dark background (development build only).
 #pragma once
 
 #if QUORVEL_DEV_BUILD
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <array>
@@ -58,6 +60,26 @@ QComboBox* 选择框(const std::array<const char*, N>& 标签, QWidget* 父, con
     for (std::size_t i = 0; i < N; ++i)
         c->addItem(i == 0 && 空标签 ? QString::fromUtf8(空标签) : QString::fromUtf8(标签[i]));
     return c;
+}
+
+// An editor page of the panel: a row whose left is the list column (300 wide, under its title when
+// one is given) and whose rest the page fills with its editor.
+struct 编辑页布局 {
+    QWidget* 根;
+    QHBoxLayout* 横;
+    QWidget* 左框;
+    QVBoxLayout* 左;
+};
+inline 编辑页布局 编辑页(QWidget* 父控件, const QString& 标题 = {}) {
+    auto* 根 = new QWidget(父控件);
+    根->resize(780, 750);
+    auto* 横 = new QHBoxLayout(根);
+    auto* 左框 = new QWidget(根);
+    左框->setFixedWidth(300);
+    auto* 左 = new QVBoxLayout(左框);
+    if (!标题.isEmpty()) 左->addWidget(new QLabel(标题, 左框));
+    横->addWidget(左框);
+    return {根, 横, 左框, 左};
 }
 
 // A scroll area holding 编辑, a fresh widget for the editor's rows. The panel's dark background

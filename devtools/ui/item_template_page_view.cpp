@@ -29,12 +29,8 @@
 using namespace GM视图;
 
 QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
-    auto* 根 = new QWidget(父控件);
-    根->resize(780, 750);
-    auto* 横 = new QHBoxLayout(根);
-
     // Left column: search, category, list.
-    auto* 左 = new QVBoxLayout;
+    auto [根, 横, 左框, 左] = 编辑页(父控件);
     auto* 搜索 = new QLineEdit(根);
     搜索->setPlaceholderText("搜索物品...");
     auto* 分类 = new QComboBox(根);
@@ -46,10 +42,6 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     左->addWidget(搜索);
     左->addLayout(分类行);
     左->addWidget(列表, 1);
-    auto* 左框 = new QWidget(根);
-    左框->setFixedWidth(300);
-    左框->setLayout(左);
-    横->addWidget(左框);
 
     // Right: the editor.
     QWidget* 编辑 = nullptr;

@@ -57,22 +57,14 @@ void 选中代码(QComboBox* c, const std::array<任务选项, N>& 表, const st
 }  // namespace
 
 QWidget* 创建任务管理页视图(任务管理页& 页, QWidget* 父控件) {
-    auto* 根 = new QWidget(父控件);
-    根->resize(780, 750);
-    auto* 横 = new QHBoxLayout(根);
-
     // Left: the list and its buttons.
-    auto* 左框 = new QWidget(根);
-    左框->setFixedWidth(300);
-    auto* 左 = new QVBoxLayout(左框);
-    左->addWidget(new QLabel("═══ 任务配置管理 ═══", 左框));
+    auto [根, 横, 左框, 左] = GM视图::编辑页(父控件, "═══ 任务配置管理 ═══");
     auto* 列表 = new QListWidget(左框);
     左->addWidget(列表, 1);
     auto* 刷新 = new QPushButton("🔄 刷新列表", 左框);
     auto* 新建 = new QPushButton("➕ 新建任务", 左框);
     auto* 删除 = new QPushButton("❌ 删除任务", 左框);
     for (auto* b : {刷新, 新建, 删除}) 左->addWidget(b);
-    横->addWidget(左框);
 
     // Right: the form.
     QWidget* 编辑 = nullptr;

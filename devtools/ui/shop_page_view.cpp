@@ -29,15 +29,8 @@
 using namespace GM视图;
 
 QWidget* 创建商店管理页视图(商店管理页& 页, QWidget* 父控件) {
-    auto* 根 = new QWidget(父控件);
-    根->resize(780, 750);
-    auto* 横 = new QHBoxLayout(根);
-
     // Left: the tab choice, the buttons and the list.
-    auto* 左框 = new QWidget(根);
-    左框->setFixedWidth(300);
-    auto* 左 = new QVBoxLayout(左框);
-    左->addWidget(new QLabel("═══ 商店商品管理 ═══", 左框));
+    auto [根, 横, 左框, 左] = 编辑页(父控件, "═══ 商店商品管理 ═══");
     auto* 分类行 = new QHBoxLayout;
     分类行->addWidget(new QLabel("商品分类:", 左框));
     auto* 分类 = new QComboBox(左框);
@@ -61,7 +54,6 @@ QWidget* 创建商店管理页视图(商店管理页& 页, QWidget* 父控件) {
     左->addWidget(new QLabel("商品列表 (点击选择):", 左框));
     auto* 列表 = new QListWidget(左框);
     左->addWidget(列表, 1);
-    横->addWidget(左框);
 
     // Right: the form.
     QWidget* 编辑 = nullptr;
