@@ -250,7 +250,7 @@ bool L背包类::移除物品By模板(const std::string& 物品模板, std::int6
     for (auto& [名, n] : 模板) {
         if (n <= 0) return {false, "数量无效"};
         if (L宝石类::是宝石模板(名)) continue;
-        auto it = std::find_if(合计.begin(), 合计.end(), [&](auto& p) { return p.first == 名; });
+        auto it = std::find_if(合计.begin(), 合计.end(), [&名 = 名](auto& p) { return p.first == 名; });
         if (it == 合计.end())
             合计.emplace_back(名, n);
         else

@@ -5,6 +5,28 @@ if(CCACHE_PROGRAM)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
+# Precompiled headers: the engine builds one for the headless targets and the Qt engine one for the
+# Qt targets, and every other target reuses the one of its kind. A header per target would cost
+# hundreds of megabytes each in a debug build and fill the disk.
+set(QUORVEL_HEADLESS_PCH <nlohmann/json.hpp> <string> <vector> <functional> <memory>)
+set_property(GLOBAL PROPERTY QUORVEL_QT_TARGETS quorvel_engine_qt)
+function(quorvel_mark_qt_target target)
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_QT_TARGETS ${target})
+endfunction()
+
+# Call once the target's own libraries are linked: a target that links a Qt target is a Qt target.
+function(quorvel_shared_pch target)
+    get_property(qt_targets GLOBAL PROPERTY QUORVEL_QT_TARGETS)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    set(donor quorvel_engine)
+    foreach(lib ${libs})
+        if(lib IN_LIST qt_targets)
+            set(donor quorvel_engine_qt)
+        endif()
+    endforeach()
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+endfunction()
+
 # Test executables of one folder: every tests/*.cpp, linked with GoogleTest. UI tests bring their own main.
 function(quorvel_tests folder target main_lib)
     if(NOT QUORVEL_BUILD_TESTS)
@@ -19,6 +41,7 @@ function(quorvel_tests folder target main_lib)
     target_link_libraries(${test_name}_tests PRIVATE ${target} ${main_lib} quorvel_test_support GTest::gtest)
     target_compile_definitions(${test_name}_tests PRIVATE
         QUORVEL_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/${folder}/tests/fixtures")
+    quorvel_shared_pch(${test_name}_tests)
     gtest_discover_tests(${test_name}_tests
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_DATA_DIR=${CMAKE_SOURCE_DIR}")
@@ -38,6 +61,7 @@ function(quorvel_headless_library folder)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+        quorvel_shared_pch(${target})
     else()
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
@@ -54,9 +78,11 @@ function(quorvel_ui_library folder)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC quorvel_${folder} ${ARG_DEPENDS})
+        quorvel_shared_pch(${target})
     else()
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE quorvel_${folder} ${ARG_DEPENDS})
     endif()
+    quorvel_mark_qt_target(${target})
     quorvel_tests(${folder}/ui ${target} quorvel_qt_test_main)
 endfunction()
