@@ -120,6 +120,7 @@ class L存档类 {
     static std::string _新存档ID();
     static std::string _文件名时间();  // local date-time with "-" for ":", safe in file names
     字典 _收集进度数据();
+    void _恢复插件记录(const std::string& 键, const 记录插件& 插件, const 字典& 值);
     void _恢复玩家形象(const 字典& 值);
     字典 _收集翻牌进度();
     bool _保留无法读取的存档(std::string* 保留为 = nullptr);  // 保留为: where it was moved

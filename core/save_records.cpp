@@ -138,15 +138,32 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
             // The shop window reads its records from the file itself; these stand in while it is absent.
             _仙坊记录缓存[键] = v->is_object() ? *v : 空字典();
         } else if (auto it = _插件.find(键); it != _插件.end() && it->second.恢复) {
-            // One owner's fault must not keep the others from their records.
-            try {
-                it->second.恢复(*v);
-            } catch (const std::exception& e) {
-                日志::错误(格式("[L存档] ❌ 恢复 %s 失败: %s", 键, e.what()));
-            }
+            _恢复插件记录(键, it->second, *v);
         }
     }
     for (auto& 步骤 : _读档后步骤) 步骤();
+}
+
+// One owner's fault must not keep the others from their records: a loader that throws leaves its
+// record as it stood before the load (at start, the fresh state), rebuilt from what it collected.
+void L存档类::_恢复插件记录(const std::string& 键, const 记录插件& 插件, const 字典& 值) {
+    字典 之前 = 插件.收集 ? 插件.收集() : 空字典();
+    std::string 原因;
+    try {
+        插件.恢复(值);
+        return;
+    } catch (const std::exception& e) {
+        原因 = e.what();
+    } catch (...) {
+        原因 = "未知异常";
+    }
+    日志::警告(格式("[L存档] ⚠️ 存档记录%s无法读取(%s)，已使用读档前的数据", 键,
+                    记录::日志文本(字典(原因))));
+    try {
+        插件.恢复(之前);
+    } catch (...) {
+        日志::错误(格式("[L存档] ❌ 存档记录%s无法恢复为读档前的数据", 键));
+    }
 }
 
 void L存档类::_恢复玩家形象(const 字典& 值) {

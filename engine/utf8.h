@@ -12,6 +12,9 @@ namespace utf8 {
 std::vector<char32_t> 码点(std::string_view s);
 std::size_t 字符数(std::string_view s);
 std::string 编码(char32_t c);
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+bool 有效(std::string_view s);
 // The first n characters (code points).
 std::string 前缀(std::string_view s, std::size_t n);
 // The text without the ASCII blanks (space, tab, line breaks) at either end.

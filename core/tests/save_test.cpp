@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <regex>
 
 #include "core/game_start.h"
@@ -405,10 +406,21 @@ TEST_F(存档测试, 一个所有者恢复失败不影响其他记录) {
     L存档.新建游戏();
     ASSERT_TRUE(L存档.保存游戏());
     重新启动();
+    // A loader that throws halfway (here after taking a bad path) leaves its record as it was.
+    字典 装备 = {{"初始", true}};
     L存档.注册存档记录(
-        "装备数据", [] { return 空字典(); }, [](const 字典& d) { (void)d.at("不存在").get<int>(); });
+        "装备数据", [&] { return 装备; },
+        [&](const 字典& d) {
+            装备 = d;
+            if (!d.contains("初始"))
+                throw std::filesystem::filesystem_error("File name too long",
+                                                        std::filesystem::path(std::string(100000, 'x')),
+                                                        std::make_error_code(std::errc::filename_too_long));
+        });
     L存档.加载游戏();
-    EXPECT_TRUE(日志::含有("[L存档] ❌ 恢复 装备数据 失败"));
+    EXPECT_EQ(装备, (字典{{"初始", true}}));
+    EXPECT_TRUE(日志::含有("[L存档] ⚠️ 存档记录装备数据无法读取("));
+    for (auto& 行 : 日志::已捕获()) EXPECT_LT(行.文本.size(), 1000u);
     EXPECT_EQ(员.收到.count("仙缘数据"), 1u);
 }
 

@@ -1,6 +1,9 @@
 // Builders of deeply nested inputs; iterative, so that building one needs no deep stack.
 #include "engine/testing/hostile_data.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 void 写文本(std::vector<std::uint8_t>& 出, const std::string& 文本) {
     // Major type 3 (text) with a one-byte length: enough for the keys of the tests.
@@ -42,4 +45,24 @@ std::vector<std::uint8_t> CBOR单键对象(const std::string& 键, const std::ve
     写文本(出, 键);
     出.insert(出.end(), 值.begin(), 值.end());
     return 出;
+}
+
+std::vector<字典> 敌意值() {
+    using 整 = std::numeric_limits<std::int64_t>;
+    return {字典(std::numeric_limits<double>::quiet_NaN()),
+            字典(std::numeric_limits<double>::infinity()),
+            字典(-std::numeric_limits<double>::infinity()),
+            字典(1e308),
+            字典(-1e308),
+            字典(整::min()),
+            字典(整::max()),
+            字典(std::numeric_limits<std::uint64_t>::max()),
+            字典(-1),
+            字典("猴"),
+            字典(std::string(300 * 1024, 'x')),
+            字典("\xff\xfe"),
+            字典(true),
+            字典(nullptr),
+            字典::array({1, 2}),
+            字典::object({{"a", 1}})};
 }
