@@ -52,14 +52,7 @@ QWidget* 创建仙缘窗口视图(仙缘窗口& 窗口, QWidget* 父控件) {
     横->addLayout(右, 1);
 
     auto 重绘 = [&窗口, 列表, 列, 图片, 信息] {
-        // The pressed button may be the one being replaced: removed widgets go once control is back.
-        while (auto* item = 列->takeAt(0)) {
-            if (auto* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete item;
-        }
+        清空布局(列);  // the pressed button may be one of those replaced
         for (const auto& 项 : 窗口.选择列表()) {
             auto* b = new QPushButton(QString::fromStdString(项.文本), 列表);
             b->setObjectName("伙伴按钮");

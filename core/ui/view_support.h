@@ -1,7 +1,8 @@
 // Small helpers of the shell views: a signal connection held as long as a widget lives, overlays
-// kept on top, and CSS colours.
+// kept on top, emptying a layout that is rebuilt, and CSS colours.
 #pragma once
 
+#include <QLayout>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,19 @@ inline void 保持连接(QObject* 拥有者, 连接 c) {
 inline void 保持在最上(QWidget* 视图, 节点& n) {
     视图->raise();
     if (auto* 父 = n.父节点()) 保持连接(视图, 父->子节点顺序变化.连接到([视图] { 视图->raise(); }));
+}
+
+// Takes every item out of a layout that is about to be filled again. Its widgets are hidden at once
+// and deleted once control is back in the event loop: one of them may be the button whose own
+// click asked for the rebuild, and Qt still delivers the rest of that click to it.
+inline void 清空布局(QLayout* 布局) {
+    while (auto* item = 布局->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
 }
 
 inline QString 颜色CSS(const 颜色& c) {

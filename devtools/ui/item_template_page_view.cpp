@@ -22,6 +22,7 @@
 
 #include "character/item.h"
 #include "core/ui/view_connection.h"
+#include "core/ui/view_support.h"
 #include "devtools/item_template_page.h"
 #include "devtools/ui/gm_view_parts.h"
 #include "engine/paths.h"
@@ -131,14 +132,7 @@ QWidget* 创建物品管理页视图(物品管理页& 页, QWidget* 父控件) {
     };
     auto 行可见 = [表](QWidget* w, bool v) { 表->setRowVisible(w, v); };
     auto 填属性行 = [&页, 属性区, 属性竖]() {
-        // Later: the row may be the one whose "✕" is being handled.
-        while (auto* item = 属性竖->takeAt(0)) {
-            if (auto* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete item;
-        }
+        清空布局(属性竖);  // the row may be the one whose "✕" is being handled
         for (std::size_t i = 0; i < 页.字段.属性行.size(); ++i) {
             auto* 行 = new QWidget(属性区);
             auto* h = new QHBoxLayout(行);

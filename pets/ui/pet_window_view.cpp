@@ -138,7 +138,6 @@ QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
     auto* 竖排 = new QVBoxLayout(容器);
     竖排->setContentsMargins(2, 2, 2, 2);
     竖排->setSpacing(4);
-    竖排->addStretch();
     滚动->setWidget(容器);
 
     // The detail.
@@ -190,12 +189,7 @@ QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
 
     auto 重绘列表 = [&窗口, 数量, 竖排, 容器] {
         数量->setText(文(窗口.数量标签));
-        while (竖排->count() > 1) {
-            auto* item = 竖排->takeAt(0);
-            delete item->widget();
-            delete item;
-        }
-        int i = 0;
+        清空布局(竖排);
         for (auto& e : 窗口.列表) {
             auto* b = new QPushButton(文(e.文本), 容器);
             b->setObjectName("灵宠按钮");
@@ -208,9 +202,10 @@ QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
                                 : "background: transparent; border: none;"));
             const std::string id = e.灵宠ID;
             QObject::connect(b, &QPushButton::clicked, 容器, [&窗口, id] { 窗口.选择灵宠(id); });
-            竖排->insertWidget(i++, b);
+            竖排->addWidget(b);
             b->show();  // a layout shows new children only from the event loop
         }
+        竖排->addStretch();
         竖排->activate();
     };
     auto 重绘详情 = [&窗口, 图, 名称, 改名, 信息, 出战, 放生, 自动] {

@@ -7,6 +7,7 @@
 
 #include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
+#include "core/ui/view_support.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/view_registry.h"
 #include "town/npc_figure.h"
@@ -36,11 +37,7 @@ QWidget* 创建对话框视图(对话框& 框, QWidget* 父控件) {
     竖->addWidget(按钮区);
     auto 重绘 = [&框, 内容, 按钮区, 按钮列] {
         内容->setText(标记转Qt(框.对话内容()));
-        for (auto* b : 按钮区->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-            按钮列->removeWidget(b);
-            b->hide();
-            b->deleteLater();  // a press may be what rebuilt the buttons
-        }
+        清空布局(按钮列);  // a press may be what rebuilt the buttons
         const auto 文本 = 框.按钮文本();
         for (std::size_t i = 0; i < 文本.size(); ++i) {
             auto* b = new QPushButton(QString::fromStdString(文本[i]), 按钮区);

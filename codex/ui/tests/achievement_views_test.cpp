@@ -15,6 +15,7 @@
 #include "codex/partner_window.h"
 #include "codex/partners.h"
 #include "codex/ui/achievement_views.h"
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
@@ -101,4 +102,21 @@ TEST_F(成就视图测试, 炼丹窗口与隐藏物品) {
     for (int i = 0; i < 4; ++i) 钮->click();
     EXPECT_FALSE(钮->isEnabled());
     EXPECT_EQ(L背包.获取物品数量("葛衣短打"), 1);
+}
+
+// The partner window of the main scene through the game window: a press of a partner's button
+// replaces every button of the list.
+class 仙缘窗口点击测试 : public 游戏窗口测试<> {};
+
+TEST_F(仙缘窗口点击测试, 点列表中的伙伴选中它) {
+    L仙缘.解锁伙伴("紫霞仙子");
+    按键(Qt::Key_X);
+    auto* 窗 = 场景->查找<仙缘窗口>("仙缘窗口");
+    ASSERT_TRUE(窗->可见());
+    for (int 第 : {4, 0, 4}) {
+        ASSERT_EQ(按钮们(视图("UI层/仙缘窗口"), "伙伴按钮").size(), 16);
+        const std::string 名 = 窗->选择列表()[static_cast<std::size_t>(第)].伙伴名;
+        点击(按钮们(视图("UI层/仙缘窗口"), "伙伴按钮")[第]);
+        EXPECT_EQ(窗->当前选中伙伴, 名) << 第;
+    }
 }

@@ -6,86 +6,33 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
-#include <QWindow>
 
-#include "core/main_scene.h"
 #include "core/settings_window.h"
 #include "core/toast.h"
-#include "core/ui/game_window.h"
-#include "core/ui/shell_assembly.h"
-#include "core/ui/shell_views.h"
+#include "core/ui/testing/game_window_input.h"
 #include "core/window_manager.h"
-#include "engine/qt/view_registry.h"
-#include "engine/scene_tree.h"
-#include "engine/testing/test_world.h"
 #include "engine/viewport.h"
 
 namespace {
-class 画布测试 : public 世界测试 {
+class 画布测试 : public 游戏窗口测试<> {
   protected:
     void SetUp() override {
-        世界测试::SetUp();
-        装配外壳界面();
-        窗口 = std::make_unique<游戏窗口>();
-        跟踪视口(窗口->根控件());
-        视图注册表::挂接(窗口->根控件());
-        窗口->show();
-        场景 = static_cast<游戏场景*>(场景树.根节点().添加子节点(主场景::立即构建()));
+        游戏窗口测试::SetUp();
         // A stand-in for a window of a later subsystem that the bar toggles with a key (H).
         场景->获取子节点("UI层")->创建子节点<控件>("图鉴窗口")->隐藏();
         QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        视图注册表::解除挂接();
-        窗口.reset();
-        世界测试::TearDown();
     }
     void 设窗口尺寸(int 宽, int 高) {
         窗口->resize(宽, 高);
         QCoreApplication::processEvents();
     }
-    // Where a point of a canvas widget shows in the game window.
-    QPointF 窗口中(QWidget* w, QPointF 点) {
-        QPointF 画布点 = w->mapTo(窗口->根控件(), 点);
-        auto* v = 窗口->画布视图();
-        return v->mapTo(窗口.get(), v->mapFromScene(画布点));
-    }
-    QRectF 窗口中矩形(QWidget* w) {
-        return QRectF(窗口中(w, QPointF(0, 0)), 窗口中(w, QPointF(w->width(), w->height())));
-    }
-    // A real click as the window system delivers it: to the game window at a window position.
-    void 点击(QPointF 位置) {
-        auto* 窗 = 窗口->windowHandle();
-        QPointF 全局 = 窗口->mapToGlobal(位置);
-        for (auto [类型, 按下] : {std::pair{QEvent::MouseMove, Qt::MouseButtons(Qt::NoButton)},
-                                  std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                  std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-            Qt::MouseButton 键 = 类型 == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent e(类型, 位置, 位置, 全局, 键, 按下, Qt::NoModifier);
-            QCoreApplication::sendEvent(窗, &e);
-        }
-        QCoreApplication::processEvents();
-    }
-    void 按键(int 键) {
-        auto* 窗 = 窗口->windowHandle();
-        QKeyEvent 按(QEvent::KeyPress, 键, Qt::NoModifier);
-        QCoreApplication::sendEvent(窗, &按);
-        QKeyEvent 松(QEvent::KeyRelease, 键, Qt::NoModifier);
-        QCoreApplication::sendEvent(窗, &松);
-    }
     bool 开(const char* 名) { return 场景->获取节点(std::string("UI层/") + 名)->可见(); }
     QWidget* 栏视图() { return 视图注册表::视图(场景->获取节点("按钮层")); }
-
-    std::unique_ptr<游戏窗口> 窗口;
-    游戏场景* 场景 = nullptr;
 };
 }  // namespace
 
@@ -118,9 +65,9 @@ TEST_F(画布测试, 各种窗口尺寸下按钮栏与资源区都在窗口里_�
 
         // The settings button at its scaled place opens the settings window, and closes it again.
         auto* 设置 = 栏视图()->findChild<QToolButton*>("设置按钮");
-        点击(窗口中(设置, QPointF(设置->width() / 2.0, 设置->height() / 2.0)));
+        点击(设置);
         EXPECT_TRUE(开("设置窗口"));
-        点击(窗口中(设置, QPointF(设置->width() / 2.0, 设置->height() / 2.0)));
+        点击(设置);
         EXPECT_FALSE(开("设置窗口"));
     }
 }
@@ -188,10 +135,8 @@ TEST_F(画布测试, 放大时拖动窗口按画布距离移动) {
     auto* 窗 = 场景->查找<设置窗口>("设置窗口");
     auto* 视图 = 视图注册表::视图(窗);
     const auto 起点 = 窗->位置();
-    auto* 画布窗 = 窗口->windowHandle();
     auto 发送 = [&](QEvent::Type t, QPointF 位置, Qt::MouseButton 键, Qt::MouseButtons 按下) {
-        QMouseEvent e(t, 位置, 位置, 窗口->mapToGlobal(位置), 键, 按下, Qt::NoModifier);
-        QCoreApplication::sendEvent(画布窗, &e);
+        窗口输入::鼠标(*窗口, t, 位置, 键, 按下);
     };
     QPointF 按点 = 窗口中(视图, QPointF(60, 12));
     发送(QEvent::MouseMove, 按点, Qt::NoButton, Qt::NoButton);

@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QWidget>
 
 #include "core/ui/shell_assembly.h"
+#include "core/ui/testing/game_window_input.h"
 #include "devtools/attribute_page.h"
 #include "devtools/gm_panel.h"
 #include "devtools/item_template_page.h"
@@ -90,6 +93,42 @@ TEST_F(GM视图测试, 商店列表可选且选中填表) {
     for (auto* b : 视图->findChildren<QSpinBox*>()) 库存已显示 |= b->minimum() == -1 && b->value() == 7;
     EXPECT_TRUE(ID已显示);
     EXPECT_TRUE(库存已显示);
+}
+
+// The GM panel over the main scene, used through the game window.
+class GM面板点击测试 : public 游戏窗口测试<GM测试> {
+  protected:
+    void SetUp() override {
+        注册GM视图();
+        游戏窗口测试::SetUp();
+        面板 = 场景树.根节点().创建子节点<LGM面板>(数据根);
+        面板->显示面板();
+        QCoreApplication::processEvents();
+    }
+    LGM面板* 面板 = nullptr;
+};
+
+TEST_F(GM面板点击测试, 点属性行的叉删去那一行) {
+    auto* 页 = 面板->物品页();
+    const auto& 列表 = 页->列表;
+    const auto it = std::find_if(列表.begin(), 列表.end(),
+                                 [](auto& e) { return e.标签.find("玄兔棍") != std::string::npos; });
+    ASSERT_NE(it, 列表.end());
+    页->_on_物品管理列表项选中(static_cast<int>(it - 列表.begin()));
+    ASSERT_EQ(页->字段.属性行.size(), 2u);
+    帧(0);  // the rows' layout shows them from the event loop
+    auto* 页视图 = 视图注册表::视图(页);
+    auto* 滚动 = 页视图->findChild<QScrollArea*>();
+    // Each "✕" rebuilds every row, its own among them.
+    for (std::size_t 剩 : {1u, 0u}) {
+        SCOPED_TRACE(剩);
+        auto* 叉 = 按钮(页视图, "✕");
+        ASSERT_NE(叉, nullptr);
+        if (滚动) 滚动->ensureWidgetVisible(叉);
+        帧(0);
+        点击(叉);
+        EXPECT_EQ(页->字段.属性行.size(), 剩);
+    }
 }
 
 #endif

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "character/equipment.h"
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "inventory_ui/item_info_box.h"
@@ -113,4 +114,42 @@ TEST_F(物品视图测试, 左键菜单的选项和右键都送到背包窗口) 
     按(视图(格子(0)), Qt::RightButton);
     EXPECT_EQ(L背包.获取仓库物品数量("兔骨"), 6);
     EXPECT_EQ(视图(窗口->仓库格子()[0])->isVisible(), true);
+}
+
+// The bag window in the main scene, used through the game window.
+class 物品窗口点击测试 : public 游戏窗口测试<物品窗口测试> {
+  protected:
+    void SetUp() override {
+        注册物品视图();
+        游戏窗口测试::SetUp();
+        背包 = 场景->查找<背包窗口>("背包窗口");
+        ASSERT_NE(背包, nullptr);
+    }
+    QWidget* 格子视图(int i) { return 视图注册表::视图(背包->背包格子()[static_cast<std::size_t>(i)]); }
+
+    背包窗口* 背包 = nullptr;
+};
+
+TEST_F(物品窗口点击测试, 点格子_选菜单_确认弹窗卖出) {
+    放物品("兔骨", 6);
+    按键(Qt::Key_B);
+    帧();
+    ASSERT_TRUE(背包->可见());
+    // Each click ends the widget it lands on: the menu closes itself, the dialog hides and goes.
+    点击(格子视图(0));
+    帧(1);
+    ASSERT_NE(菜单(), nullptr);
+    auto* 出售 = 按钮(视图注册表::视图(菜单()), "出售");
+    ASSERT_NE(出售, nullptr);
+    点击(出售);
+    帧(1);
+    EXPECT_EQ(菜单(), nullptr);
+    ASSERT_NE(弹窗(), nullptr);
+    auto* 确定 = 按钮(视图注册表::视图(弹窗()), "确定出售 (6个)");
+    ASSERT_NE(确定, nullptr);
+    点击(确定);
+    帧();
+    EXPECT_EQ(弹窗(), nullptr);
+    EXPECT_EQ(L背包.获取物品数量("兔骨"), 0);
+    EXPECT_TRUE(背包->可见());
 }

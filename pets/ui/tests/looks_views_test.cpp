@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "pets/appearance_cell.h"
 #include "pets/appearance_window.h"
@@ -99,4 +100,22 @@ TEST_F(换装法宝视图测试, 法宝窗口列出按钮_点击选中并显示�
     EXPECT_TRUE(进阶->isEnabled());
     进阶->click();
     EXPECT_EQ(提示().back(), (std::pair<std::string, int>{"✗ 翠灵晶不足", 2}));
+}
+
+// The artifact window of the main scene through the game window: a press of a button rebuilds the
+// list's buttons, the pressed one with them.
+class 法宝窗口点击测试 : public 游戏窗口测试<换装法宝测试> {};
+
+TEST_F(法宝窗口点击测试, 点列表中的法宝选中它) {
+    L法宝.解锁法宝("判官笔");
+    按键(Qt::Key_R);
+    auto* 视图 = this->视图("UI层/法宝窗口");
+    ASSERT_TRUE(视图 && 视图->isVisible());
+    const auto 名单 = 法宝窗口::排序后名单();
+    for (std::size_t 第 : {1u, 3u, 1u}) {
+        ASSERT_EQ(按钮们(视图, "法宝按钮").size(), static_cast<qsizetype>(名单.size()));
+        点击(按钮们(视图, "法宝按钮")[static_cast<qsizetype>(第)]);
+        EXPECT_EQ(场景->查找<法宝窗口>("法宝窗口")->当前选中, 名单[第]);
+    }
+    EXPECT_TRUE(视图->findChild<QLabel*>("法宝属性")->text().contains("判官笔"));
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
@@ -51,6 +52,7 @@ TEST_F(灵宠视图测试, 满列表与详情) {
     const char* 类型[] = {"狐", "狼", "熊"};
     for (int i = 0; i < 100; ++i) 宠(类型[i % 3], 800 + i * 5, {"利爪", "铁壁", "雷击"});
     窗口->显示窗口();
+    处理延迟删除();  // the buttons of the lists drawn before
     ASSERT_NE(视图(), nullptr);
     EXPECT_TRUE(视图()->isVisible());
     EXPECT_EQ(子<QLabel>("数量标签")->text(), "灵宠数量:100/100");
@@ -98,4 +100,23 @@ TEST_F(灵宠视图测试, 探索状态面板) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->findChild<QPushButton*>("探索按钮")->text(), "探索");
     EXPECT_TRUE(v->findChild<QLabel*>("探索信息")->text().contains("暂无探索"));
+}
+
+// The pet window as the player meets it: in the main scene, through the game window's canvas.
+class 灵宠窗口点击测试 : public 游戏窗口测试<灵宠测试> {};
+
+TEST_F(灵宠窗口点击测试, 点击列表中的名字选中该灵宠) {
+    for (int i = 0; i < 5; ++i) 宠("狐", 800 + i * 50);
+    按键(Qt::Key_P);
+    auto* 窗口视图 = 视图("UI层/灵宠窗口");
+    ASSERT_TRUE(窗口视图 && 窗口视图->isVisible());
+    auto* 灵宠 = 场景->查找<灵宠窗口>("灵宠窗口");
+    // The selection a press makes redraws the list, the pressed button with it.
+    for (int 第 : {2, 4, 0}) {
+        ASSERT_EQ(按钮们(窗口视图, "灵宠按钮").size(), 5);
+        点击(按钮们(窗口视图, "灵宠按钮")[第]);
+        const auto& 项 = 灵宠->列表[static_cast<std::size_t>(第)];
+        EXPECT_EQ(灵宠->当前选中灵宠ID, 项.灵宠ID) << 第;
+        EXPECT_TRUE(项.选中) << 第;
+    }
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/ui/shell_assembly.h"
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
 #include "town/tests/town_scene_fixture.h"
@@ -92,4 +93,29 @@ TEST_F(城镇视图测试, 对话框的按钮带着老马猴走完开场并接�
     EXPECT_TRUE(追踪->text().contains("进度: 0/10"));
     for (int i = 0; i < 10; ++i) L任务.更新击杀进度("兔天师");
     EXPECT_TRUE(追踪->text().contains("✅"));
+}
+
+// The dialogue through the game window: every press of one of its buttons replaces all of them.
+class 城镇点击测试 : public 游戏窗口测试<任务测试> {
+  protected:
+    void SetUp() override {
+        注册城镇视图();
+        ASSERT_NE(&L城镇人物, nullptr);
+        游戏窗口测试::SetUp();
+    }
+    QPushButton* 对话按钮(const QString& 文本) { return 按钮(视图("对话层/对话框"), 文本); }
+};
+
+TEST_F(城镇点击测试, 点人物再点对话按钮走完开场并接取任务) {
+    点击(视图("NPC层/NPC老马猴")->findChild<QPushButton*>("按钮"));
+    ASSERT_TRUE(视图("对话层")->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        auto* 继续 = 对话按钮("➡️ 继续");
+        ASSERT_NE(继续, nullptr) << i;
+        点击(继续);
+    }
+    auto* 接取 = 对话按钮("📖 接取: 兔天师之祸");
+    ASSERT_NE(接取, nullptr);
+    点击(接取);
+    EXPECT_EQ(状态("main_001"), L任务类::进行中);
 }
