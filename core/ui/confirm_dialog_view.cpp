@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/confirm_dialog.h"
+#include "core/ui/hover_report.h"
 #include "core/ui/theme.h"
 #include "core/ui/ui_resources_view.h"
 #include "core/ui/view_support.h"
@@ -21,10 +22,12 @@ class 弹窗面板 : public QFrame {
     弹窗面板(L弹窗& 弹窗, QWidget* 父) : QFrame(父), _弹窗(弹窗) { setFocusPolicy(Qt::StrongFocus); }
 
   protected:
-    // Enter and Escape reach the dialog as soon as it is shown.
+    // Enter and Escape reach the dialog as soon as it is shown; the pointer is on the dialog now,
+    // so whatever it hovered lets its tooltip go.
     void showEvent(QShowEvent* e) override {
         QFrame::showEvent(e);
         setFocus();
+        悬停全部离开();
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)

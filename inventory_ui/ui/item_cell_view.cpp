@@ -1,14 +1,15 @@
 // The item cell's widget: a dark square with the quality border, the icon (or the generated one),
 // caption, count and enhancement label, the hover frame, and an animated shimmer for the top three
-// qualities. Presses and the pointer go to the cell node.
+// qualities. Presses and the pointer (its leave also when the cell is hidden or a dialog opens) go
+// to the cell node.
 #include <QElapsedTimer>
-#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
+#include "core/ui/hover_report.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/pictures.h"
 #include "inventory_ui/item_cell.h"
@@ -60,6 +61,8 @@ class 格子控件 : public QWidget {
     格子控件(物品格子& 格子, QWidget* 父) : QWidget(父), _格(格子), _存活(格子.存活标记()) {
         setObjectName("物品格子");
         setMouseTracking(true);
+        报告悬停(
+            this, _存活, [&格子] { 格子._on_mouse_entered(); }, [&格子] { 格子._on_mouse_exited(); });
         保持连接(this, 格子.显示变化.连接到([this] { 重绘(); }));
         重绘();
     }
@@ -137,12 +140,6 @@ class 格子控件 : public QWidget {
             _格.处理左键点击();
         else if (e->button() == Qt::RightButton)
             _格.处理右键点击();
-    }
-    void enterEvent(QEnterEvent*) override {
-        if (!_存活.expired()) _格._on_mouse_entered();
-    }
-    void leaveEvent(QEvent*) override {
-        if (!_存活.expired()) _格._on_mouse_exited();
     }
 
   private:

@@ -1,11 +1,11 @@
 // The shop cell's widget: the item cell's square on top (drawn by its own view), the stock in its
 // corner, and the price with the currency's icon below. Presses and the pointer go to the shop cell.
-#include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
+#include "core/ui/hover_report.h"
 #include "core/ui/view_support.h"
 #include "engine/qt/pictures.h"
 #include "inventory_ui/ui/item_views.h"
@@ -31,6 +31,8 @@ class 商店格子控件 : public QWidget {
     商店格子控件(商店格子& 格子, QWidget* 父) : QWidget(父), _格(格子), _存活(格子.存活标记()) {
         setObjectName("商店格子");
         setMouseTracking(true);
+        报告悬停(
+            this, _存活, [&格子] { 格子._on_mouse_entered(); }, [&格子] { 格子._on_mouse_exited(); });
         const int 左 = (qRound(商店格子::格子尺寸.x) - 方格) / 2;
         _方格 = 创建物品格子视图(格子, this);
         _方格->setGeometry(左, 0, 方格, 方格);
@@ -82,12 +84,6 @@ class 商店格子控件 : public QWidget {
         _格._on_gui_input(e->button() == Qt::LeftButton    ? 商店格子::按键::左键
                           : e->button() == Qt::RightButton ? 商店格子::按键::右键
                                                            : 商店格子::按键::其他);
-    }
-    void enterEvent(QEnterEvent*) override {
-        if (!_存活.expired()) _格._on_mouse_entered();
-    }
-    void leaveEvent(QEvent*) override {
-        if (!_存活.expired()) _格._on_mouse_exited();
     }
 
   private:

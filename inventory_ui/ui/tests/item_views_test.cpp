@@ -8,12 +8,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <functional>
+
 #include "character/equipment.h"
+#include "core/tooltip.h"
 #include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "inventory_ui/character_window.h"
 #include "inventory_ui/item_info_box.h"
 #include "inventory_ui/tests/bag_fixture.h"
+#include "inventory_ui/ui/enhance_views.h"
 #include "inventory_ui/ui/item_views.h"
 
 namespace {
@@ -116,16 +121,24 @@ TEST_F(物品视图测试, 左键菜单的选项和右键都送到背包窗口) 
     EXPECT_EQ(视图(窗口->仓库格子()[0])->isVisible(), true);
 }
 
-// The bag window in the main scene, used through the game window.
+// The bag and the character window in the main scene, used through the game window.
 class 物品窗口点击测试 : public 游戏窗口测试<物品窗口测试> {
   protected:
     void SetUp() override {
         注册物品视图();
+        注册强化与属性窗口视图();
         游戏窗口测试::SetUp();
         背包 = 场景->查找<背包窗口>("背包窗口");
         ASSERT_NE(背包, nullptr);
     }
     QWidget* 格子视图(int i) { return 视图注册表::视图(背包->背包格子()[static_cast<std::size_t>(i)]); }
+    // A tooltip or an item info box on screen.
+    static bool 有悬停提示() {
+        for (auto& n : 场景树.根节点().子节点())
+            if ((dynamic_cast<LTooltip*>(n.get()) || dynamic_cast<物品信息框*>(n.get())) && n->可见())
+                return true;
+        return false;
+    }
 
     背包窗口* 背包 = nullptr;
 };
@@ -152,4 +165,51 @@ TEST_F(物品窗口点击测试, 点格子_选菜单_确认弹窗卖出) {
     EXPECT_EQ(弹窗(), nullptr);
     EXPECT_EQ(L背包.获取物品数量("兔骨"), 0);
     EXPECT_TRUE(背包->可见());
+}
+
+TEST_F(物品窗口点击测试, 悬停提示随窗口关闭或弹窗打开而离开) {
+    放物品("兔骨", 6);
+    struct 例 {
+        const char* 名;
+        int 键;                              // opens the window
+        std::function<QWidget*()> 悬停控件;  // the widget whose node shows the tooltip
+        bool 用弹窗;                         // a dialog opens over it, else the window's key closes it
+    };
+    auto 等级说明 = [this] { return 视图("UI层/属性窗口")->findChild<QWidget*>("等级说明"); };
+    auto 背包格子 = [this] { return 格子视图(0); };
+    const 例 例表[] = {{"背包格子，关背包", Qt::Key_B, 背包格子, false},
+                       {"背包格子，弹窗", Qt::Key_B, 背包格子, true},
+                       {"境界说明，关角色窗口", Qt::Key_C, 等级说明, false},
+                       {"境界说明，弹窗", Qt::Key_C, 等级说明, true}};
+    for (const auto& e : 例表) {
+        SCOPED_TRACE(e.名);
+        按键(e.键);
+        帧();
+        auto* 控件 = e.悬停控件();
+        ASSERT_TRUE(控件 && 控件->isVisible());
+        移到(窗口中(控件));
+        帧();
+        ASSERT_TRUE(有悬停提示());
+        L弹窗* 弹 = nullptr;
+        if (e.用弹窗) {
+            弹 = L弹窗::创建();
+            弹->设置内容("确认操作", "");
+            弹->弹出();
+        } else {
+            按键(e.键);
+        }
+        帧();
+        EXPECT_FALSE(有悬停提示());
+        // The node no longer takes the pointer to be there: a redraw of the bag shows nothing.
+        L背包.背包物品变化();
+        帧();
+        EXPECT_FALSE(有悬停提示());
+        if (弹) {
+            弹->_on_取消按钮_pressed();
+            弹->队列释放();
+            按键(e.键);
+        }
+        移到(QPointF(2, 2));
+        帧();
+    }
 }

@@ -11,12 +11,16 @@
 #include <QScrollArea>
 #include <cstdlib>
 
+#include "core/tooltip.h"
+#include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "inventory_ui/item_info_box.h"
 #include "town/sign_in.h"
 #include "town/sign_in_window.h"
 #include "town/tests/shop_fixture.h"
 #include "town/ui/shop_views.h"
+#include "town/ui/town_views.h"
 
 namespace {
 class 仙坊视图测试 : public 仙坊测试 {
@@ -134,4 +138,61 @@ TEST_F(仙坊视图测试, 签到窗口的按钮与状态) {
     EXPECT_FALSE(按钮->isEnabled());
     EXPECT_TRUE(框->findChild<QLabel*>("签到状态")->text().contains("距离下次签到"));
     存图(框, "签到窗口");
+}
+
+// The shop of the main scene, opened from its figure and used through the game window.
+class 仙坊点击测试 : public 游戏窗口测试<> {
+  protected:
+    void SetUp() override {
+        注册仙坊视图();
+        注册城镇视图();
+        游戏窗口测试::SetUp();
+        L属性.设置金币(10'000'000);
+        仙坊 = 场景->查找<仙坊窗口>("仙坊窗口");
+        ASSERT_NE(仙坊, nullptr);
+    }
+    QWidget* 格子视图(const char* id) { return 视图注册表::视图(仙坊->格子(id)); }
+    // The hovered product's tooltip, or the item box the cell shows beside it, on screen.
+    bool 提示在屏(const char* id) {
+        auto* 提示 = 仙坊->格子(id)->商品提示();
+        return (提示 && 提示->可见()) || 物品信息框::共享(物品信息框::新装备框名)->可见();
+    }
+    仙坊窗口* 仙坊 = nullptr;
+};
+
+TEST_F(仙坊点击测试, 点分类和商品_购买弹窗盖住提示_关窗带走提示) {
+    点击(视图("NPC层/npc仙坊")->findChild<QPushButton*>("按钮"));
+    帧();
+    ASSERT_TRUE(仙坊->可见());
+    // A tab rebuilds the grid of cells; back on the gold tab, the first product.
+    auto* 框 = 视图("UI层/仙坊窗口");
+    点击(框->findChild<QPushButton*>("灵石"));
+    帧();
+    EXPECT_EQ(仙坊->当前分类, 商品分类::灵石);
+    点击(框->findChild<QPushButton*>("金币"));
+    帧();
+    ASSERT_EQ(仙坊->当前分类, 商品分类::金币);
+    ASSERT_NE(格子视图("gold_001"), nullptr);
+
+    移到(窗口中(格子视图("gold_001")));
+    帧();
+    ASSERT_TRUE(提示在屏("gold_001"));
+    点击(格子视图("gold_001"));  // the purchase dialog opens over the cell and its tooltip
+    帧();
+    ASSERT_NE(仙坊->当前弹窗(), nullptr);
+    EXPECT_FALSE(提示在屏("gold_001"));
+    auto* 确定 = 视图注册表::视图(仙坊->当前弹窗())->findChild<QPushButton*>("确定按钮");
+    点击(确定);
+    帧();
+    EXPECT_EQ(仙坊->当前弹窗(), nullptr);
+    EXPECT_EQ(L背包.获取物品数量("回血丹"), 1);
+
+    移到(QPointF(2, 2));
+    移到(窗口中(格子视图("gold_002")));
+    帧();
+    ASSERT_TRUE(提示在屏("gold_002"));
+    按键(Qt::Key_Escape);
+    帧();
+    EXPECT_FALSE(仙坊->可见());
+    EXPECT_FALSE(提示在屏("gold_002"));
 }
