@@ -2,7 +2,6 @@
 #include "pets/appearances.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/encounter_hooks.h"
 #include "character/attributes.h"
@@ -12,8 +11,10 @@
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
+#include "engine/utf8.h"
 #include "inventory_ui/character_window.h"
 #include "pets/unlock_effects.h"
 
@@ -228,26 +229,28 @@ void L换装类::更新当前形象名称(const std::string& 形象名) {
 
 void L换装类::恢复形象数据(const 字典& data) {
     _形象数据 = 空字典();
+    if (data.is_null()) return;
+    记录校验 查("[L换装]", "形象数据");
     if (!data.is_object()) {
-        if (!data.is_null()) 日志::警告("[L换装] ⚠️ 形象数据不是字典，已忽略");
+        查.记下("形象数据不是字典");
         return;
     }
     for (auto& [名, 条目] : data.items()) {
+        if (!查.容得下("形象数据", _形象数据.size(), 最多形象数量)) break;
         const 字典* 解锁 = 记录::找(条目, "解锁");
         const 字典* 星 = 记录::找(条目, "星级");
         const 字典* 熟练 = 记录::找(条目, "熟练度");
-        const bool 形状对 = 条目.is_object() && !名.empty() && (!解锁 || 解锁->is_boolean()) &&
-                            (!星 || 记录::是数字(*星)) && (!熟练 || 记录::是数字(*熟练));
+        const bool 形状对 = 条目.is_object() && !名.empty() && 名.size() <= 记录校验::短文本上限 &&
+                            utf8::有效(名) && (!解锁 || 解锁->is_boolean()) && (!星 || 记录::是数字(*星)) &&
+                            (!熟练 || 记录::是数字(*熟练));
         if (!形状对) {
-            日志::警告(格式("[L换装] ⚠️ 形象数据条目格式错误，已丢弃: %s", 名));
+            查.记下("形象数据条目格式错误");
             continue;
         }
-        const double 星值 = 星 ? 记录::转浮点(*星, 1) : 1;
-        const double 熟练值 = 熟练 ? 记录::转浮点(*熟练) : 0;
-        const int 星级值 = std::isfinite(星值) ? static_cast<int>(std::clamp(星值, 1.0, 1.0 * 最高星级)) : 1;
-        const std::int64_t 熟练度值 =
-            std::isfinite(熟练值) ? static_cast<std::int64_t>(std::clamp(熟练值, 0.0, 1.0 * 记录::计数上限))
-                                  : 0;
-        _形象数据[名] = 字典{{"解锁", 解锁 && 解锁->get<bool>()}, {"星级", 星级值}, {"熟练度", 熟练度值}};
+        if (条目.size() != static_cast<std::size_t>(!!解锁 + !!星 + !!熟练))
+            查.记下("形象数据条目中未知的字段");
+        _形象数据[名] = 字典{{"解锁", 解锁 && 解锁->get<bool>()},
+                             {"星级", 星 ? 查.整数值(*星, "星级", 1, 1, 最高星级) : 1},
+                             {"熟练度", 熟练 ? 查.整数值(*熟练, "熟练度", 0, 0, 记录::计数上限) : 0}};
     }
 }

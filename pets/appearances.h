@@ -14,6 +14,8 @@
 class L换装类 {
   public:
     static constexpr int 最高星级 = 8;
+    // The game ships a dozen looks; a saved table never needs more entries than this.
+    static constexpr std::size_t 最多形象数量 = 256;
     static const std::vector<std::string> 默认解锁形象;
     // Total proficiency at which a look of star s (1 to 7) reaches star s + 1.
     static constexpr std::array<std::int64_t, 7> 形象升级经验 = {1000,   5000,    20000,  80000,
@@ -55,8 +57,9 @@ class L换装类 {
     static std::string 形象路径(const std::string& 形象名称);
 
     字典 收集形象数据() const { return _形象数据; }
-    // Entries that are not {解锁: bool, 星级: number, 熟练度: number} are dropped with a log line;
-    // missing fields take their defaults, stars are held in 1 to 8 and proficiency at 0 or more.
+    // Entries that are not {解锁: bool, 星级: number, 熟练度: number} under a name the game could
+    // write are dropped; missing fields take their defaults, stars are held in 1 to 8 and
+    // proficiency in 0 to 记录::计数上限; at most 最多形象数量 entries; one warning for the record.
     void 恢复形象数据(const 字典& data);
 
   private:

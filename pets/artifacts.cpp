@@ -2,7 +2,8 @@
 #include "pets/artifacts.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string_view>
+#include <unordered_set>
 
 #include "character/attributes.h"
 #include "character/backpack.h"
@@ -11,6 +12,7 @@
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/record_check.h"
 #include "engine/resource_folder.h"
 #include "engine/services.h"
 #include "pets/unlock_effects.h"
@@ -154,23 +156,39 @@ bool L法宝类::进阶法宝(const std::string& 法宝名) {
 }
 
 void L法宝类::加载数据(const 字典& data) {
+    记录校验 查("[L法宝]", "法宝数据");
     已解锁列表.clear();
     法宝阶数.clear();
-    for (auto& 名 : 记录::取数组(data, "已解锁")) {
-        if (!名.is_string()) continue;
-        const auto 文本 = 名.get<std::string>();
-        if (是否已解锁(文本)) {
-            日志::警告(格式("[L法宝] ⚠️ 存档中重复的法宝只计一次: %s", 文本));
-            continue;
+    std::unordered_set<std::string_view> 已见;
+    std::size_t 无模板 = 0;
+    const 字典* 已解锁 = 记录::找(data, "已解锁");
+    if (已解锁 && !已解锁->is_array()) 查.记下("已解锁");
+    if (已解锁 && 已解锁->is_array()) {
+        for (auto& 名 : *已解锁) {
+            if (!记录校验::是合格文本(名)) {
+                查.记下("已解锁的法宝名");
+                continue;
+            }
+            const auto& 文本 = 名.get_ref<const std::string&>();
+            if (!已见.insert(文本).second) {
+                查.记下("重复的法宝");
+                continue;
+            }
+            // An artifact whose template is gone stays unlocked, so that it returns with its file.
+            if (!获取法宝资源(文本) && !查.容得下("无模板的法宝", 无模板++, 最多无模板法宝)) continue;
+            已解锁列表.push_back(文本);
         }
-        已解锁列表.push_back(文本);
     }
-    const auto 阶数 = 记录::取字典(data, "阶数");
-    for (auto& 名 : 已解锁列表) {
-        const 字典* v = 记录::找(阶数, 名);
-        const double 阶 = v && 记录::是数字(*v) ? 记录::转浮点(*v) : 1.0;
-        if (!(阶 >= 1))
-            日志::警告(格式("[L法宝] ⚠️ 存档中的法宝阶数无效，按 1 阶计: %s", 名));
-        法宝阶数[名] = 阶 >= 1 ? static_cast<int>(std::min(阶, 1.0 * Artifact::阶数上限)) : 1;
+    const 字典* 阶数 = 记录::找(data, "阶数");
+    if (阶数 && !阶数->is_object()) 查.记下("阶数");
+    for (auto& 名 : 已解锁列表) 法宝阶数[名] = 1;
+    if (阶数 && 阶数->is_object()) {
+        for (auto& [名, 值] : 阶数->items()) {
+            auto it = 法宝阶数.find(名);
+            if (it == 法宝阶数.end())
+                查.记下("未解锁法宝的阶数");
+            else
+                it->second = static_cast<int>(查.整数值(值, "法宝阶数", 1, 1, Artifact::阶数上限));
+        }
     }
 }

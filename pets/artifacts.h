@@ -27,6 +27,8 @@ class L法宝类 {
     static constexpr std::array<int, 19> 东海龙宫进阶需求 = {30,  62,  93,  125, 156, 188, 219, 251, 282, 314,
                                                              345, 377, 408, 440, 471, 503, 534, 566, 597};
     static const std::array<const char*, 5> 幽冥地府法宝;  // they pay twice the table
+    // Unlocked names a save may hold beyond the registered templates (files gone since).
+    static constexpr std::size_t 最多无模板法宝 = 256;
 
     // Name -> template, in the order of registration.
     std::vector<std::pair<std::string, Artifact>> 法宝资源字典;

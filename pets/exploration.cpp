@@ -3,7 +3,11 @@
 #include "pets/exploration.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "character/attributes.h"
 #include "character/backpack.h"
@@ -14,7 +18,9 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/random.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
+#include "engine/utf8.h"
 #include "pets/exploration_status_panel.h"
 #include "pets/pet_hooks.h"
 #include "pets/pets.h"
@@ -85,12 +91,18 @@ double L灵宠探索类::获取探索进度() const {
 }
 
 std::int64_t L灵宠探索类::计算资质总和(const std::vector<std::string>& 灵宠ID列表) const {
+    // Redrawn every frame of an exploration: one walk over the pets, never a search per id.
+    std::unordered_map<std::string_view, std::int64_t> 次数;
+    for (auto& id : 灵宠ID列表) ++次数[id];
     std::int64_t 和 = 0;
-    for (auto& id : 灵宠ID列表) {
-        auto* p = L灵宠.查找灵宠(id);
-        if (!p) continue;
-        const 字典 资质 = 记录::取字典(*p, "资质");
-        for (const char* 名 : L灵宠类::资质名列表) 和 += 记录::取整数(资质, 名, 0);
+    for (auto& p : L灵宠.灵宠列表) {
+        auto* id = 记录::找(p, "唯一ID");
+        auto* 资质 = 记录::找(p, "资质");
+        if (!id || !id->is_string() || !资质) continue;
+        auto n = 次数.find(id->get_ref<const std::string&>());
+        if (n == 次数.end()) continue;
+        for (const char* 名 : L灵宠类::资质名列表) 和 += n->second * 记录::取整数(*资质, 名, 0);
+        次数.erase(n);  // the first pet of an id, as a lookup by id finds
     }
     return 和;
 }
@@ -221,9 +233,9 @@ std::string L灵宠探索类::_抽取物品(double t) {
 
 void L灵宠探索类::_发放奖励() {
     const std::int64_t 总资质 = 计算资质总和(探索灵宠列表);
-    收获记录["金币"] = 记录::取整数(收获记录, "金币") + 计算单次金币(总资质);
+    收获记录["金币"] = 记录::夹取计数(记录::取整数(收获记录, "金币") + 计算单次金币(总资质));
     const std::string 物品 = _抽取物品(资质系数(总资质));
-    if (!物品.empty()) 收获记录[物品] = 记录::取整数(收获记录, 物品) + 1;
+    if (!物品.empty()) 收获记录[物品] = 记录::夹取计数(记录::取整数(收获记录, 物品) + 1);
     探索奖励获得.发出(字典{{"收获记录", 收获记录}});
 }
 
@@ -238,23 +250,62 @@ void L灵宠探索类::_发放奖励() {
 }
 
 void L灵宠探索类::加载数据(const 字典& data) {
+    记录校验 查("[L灵宠探索]", "灵宠探索数据");
+    // Each pet once, and only pets that exist: no longer than the pet list itself.
+    std::unordered_set<std::string_view> 宠们, 已见;
+    for (auto& p : L灵宠.灵宠列表)
+        if (auto* id = 记录::找(p, "唯一ID"); id && id->is_string())
+            宠们.insert(id->get_ref<const std::string&>());
     探索灵宠列表.clear();
-    for (auto& e : 记录::取数组(data, "探索灵宠列表"))
-        if (e.is_string()) 探索灵宠列表.push_back(e.get<std::string>());
-    当前探索地图ID = static_cast<int>(记录::取整数(data, "当前探索地图ID", -1));
-    上次探索地图ID = static_cast<int>(记录::取整数(data, "上次探索地图ID", 当前探索地图ID));
-    是否探索中 = 记录::取布尔(data, "是否探索中");
-    探索计时 = std::max(0.0, 记录::取浮点(data, "探索计时"));
-    探索总时长 = std::max(0.0, 记录::取浮点(data, "探索总时长"));
+    const 字典* 列表 = 记录::找(data, "探索灵宠列表");
+    if (列表 && !列表->is_array()) 查.记下("探索灵宠列表");
+    if (列表 && 列表->is_array()) {
+        for (auto& e : *列表) {
+            if (!e.is_string() || !宠们.count(e.get_ref<const std::string&>())) {
+                查.记下("探索灵宠列表中没有的灵宠");
+                continue;
+            }
+            if (!已见.insert(e.get_ref<const std::string&>()).second) {
+                查.记下("探索灵宠列表中重复的灵宠");
+                continue;
+            }
+            探索灵宠列表.push_back(e.get<std::string>());
+        }
+    }
+    // A map of the table, or -1 for none.
+    auto 地图 = [&](const char* 键, int 默认值) {
+        const auto id = static_cast<int>(
+            查.整数(data, 键, 默认值, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (id == -1 || 地图配置.count(id)) return id;
+        查.记下(键);
+        return -1;
+    };
+    当前探索地图ID = 地图("当前探索地图ID", -1);
+    上次探索地图ID = 地图("上次探索地图ID", 当前探索地图ID);
+    是否探索中 = 查.布尔(data, "是否探索中", false);
+    // The time toward a reward is part of the time since the start, and neither goes back.
+    探索总时长 = 查.浮点(data, "探索总时长", 0.0, 0.0, static_cast<double>(记录::计数上限));
+    探索计时 = 查.浮点(data, "探索计时", 0.0, 0.0, 探索总时长);
     收获记录 = 空字典();
-    const 字典 收获 = 记录::取字典(data, "收获记录");
-    for (auto& [名, 数] : 收获.items())
-        if (记录::是数字(数)) 收获记录[名] = 记录::转整数(数);
-    _修复灵宠状态();
+    const 字典* 收获 = 记录::找(data, "收获记录");
+    if (收获 && !收获->is_object()) 查.记下("收获记录");
+    if (收获 && 收获->is_object()) {
+        for (auto& [名, 数] : 收获->items()) {
+            if (!查.容得下("收获记录", 收获记录.size(), 最多收获种类)) break;
+            if (名.empty() || 名.size() > 记录校验::短文本上限 || !utf8::有效(名)) {
+                查.记下("收获记录中的物品名");
+                continue;
+            }
+            const std::int64_t n = 查.整数值(数, "收获数量", -1, 0, 记录::计数上限);
+            if (n >= 0) 收获记录[名] = n;
+        }
+    }
+    _修复灵宠状态(&查);
+    查.结束();
     探索状态变化.发出();
 }
 
-void L灵宠探索类::_修复灵宠状态() {
+void L灵宠探索类::_修复灵宠状态(记录校验* 查) {
     if (是否探索中) {
         for (auto& id : 探索灵宠列表) {
             if (!L灵宠.查找灵宠(id)) continue;
@@ -276,7 +327,11 @@ void L灵宠探索类::_修复灵宠状态() {
             ++修正;
         }
     }
-    if (修正 > 0) 日志::警告(格式("[L灵宠探索] %d 只无探索归属的灵宠已改为空闲", 修正));
+    if (修正 == 0) return;
+    if (查)
+        查->记下("无探索归属的灵宠已改为空闲");
+    else
+        日志::警告(格式("[L灵宠探索] %d 只无探索归属的灵宠已改为空闲", 修正));
 }
 
 std::string 探索收获提示(const 字典& 收获) {

@@ -11,6 +11,8 @@
 #include "engine/record.h"
 #include "engine/signal.h"
 
+class 记录校验;
+
 struct 探索地图 {
     std::string 名称;
     int 关卡ID = 0;
@@ -28,6 +30,9 @@ class L灵宠探索类 {
     static constexpr double 基础探索间隔 = 300.0;
     static constexpr double 最短探索间隔 = 60.0;
     static constexpr int 最少灵宠数量 = 3;
+    // The harvest names gold, the stages' materials and books, two pills and the pet skills' books:
+    // far fewer kinds than a saved ledger may hold.
+    static constexpr std::size_t 最多收获种类 = 256;
     static const std::map<int, 探索地图> 地图配置;
     static const std::vector<物品权重> 物品权重配置;
 
@@ -68,8 +73,9 @@ class L灵宠探索类 {
 
     字典 保存数据() const;
     void 加载数据(const 字典& data);
-    // After a load: a pet marked 探索 that no exploration or group place holds becomes idle.
-    void _修复灵宠状态();
+    // After a load: a pet marked 探索 that no exploration or group place holds becomes idle; the
+    // mend is noted in the record's check when one runs, else logged.
+    void _修复灵宠状态(记录校验* 查 = nullptr);
 };
 
 extern L灵宠探索类 L灵宠探索;

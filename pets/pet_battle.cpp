@@ -1,6 +1,7 @@
 // Pets beside the character: deployment and the auras of the deployed pets, a pet's battle stats
 // from the character's, its active skills, the life and mana it carries, cultivation and levels.
 #include <algorithm>
+#include <cmath>
 
 #include "character/attributes.h"
 #include "core/message_log.h"
@@ -8,6 +9,13 @@
 #include "pets/pets.h"
 
 namespace {
+// A stat computed in reals, truncated; held to the range of a counter, so that a hand-made save
+// cannot push it out of a whole number.
+std::int64_t 截断(double 值) {
+    const double 上限 = static_cast<double>(记录::计数上限);
+    return std::isnan(值) ? 0 : static_cast<std::int64_t>(std::clamp(值, -上限, 上限));
+}
+
 bool 已出战(const std::vector<std::string>& 出战, const std::string& id) {
     return std::find(出战.begin(), 出战.end(), id) != 出战.end();
 }
@@ -65,8 +73,7 @@ void L灵宠类::更新出战光环列表() {
     const double 等级系数 = 1 + static_cast<double>(记录::取整数(灵宠数据, "等级", 1) - 1) * 0.01;
     auto 基础 = [&](const char* 属性, const char* 资质名, std::int64_t 缺省资质) {
         const double 玩家 = static_cast<double>(记录::取整数(玩家属性, 属性, 100));
-        return static_cast<std::int64_t>(玩家 * static_cast<double>(记录::取整数(资质, 资质名, 缺省资质)) /
-                                         1000.0 * 等级系数);
+        return 截断(玩家 * static_cast<double>(记录::取整数(资质, 资质名, 缺省资质)) / 1000.0 * 等级系数);
     };
     std::int64_t 四维[] = {基础("攻击", "攻击资质", 1000), 基础("防御", "防御资质", 1000),
                            基础("生命", "生命资质", 1000), 基础("法力", "法力资质", 400)};
@@ -97,8 +104,7 @@ void L灵宠类::更新出战光环列表() {
     }
     字典 r = 空字典();
     for (int i = 0; i < 4; ++i) {
-        if (百分比[i] > 0)
-            四维[i] = static_cast<std::int64_t>(static_cast<double>(四维[i]) * (1 + 百分比[i]));
+        if (百分比[i] > 0) 四维[i] = 截断(static_cast<double>(四维[i]) * (1 + 百分比[i]));
         r[四维名[i]] = 四维[i];
     }
     if (攻速和 > 0) 其余["攻速"] = 记录::取浮点(其余, "攻速") / (1 + 攻速和);
@@ -116,20 +122,21 @@ std::vector<std::string> L灵宠类::获取灵宠主动技能列表(const 字典
     return out;
 }
 
+// The values are kept within what a save reads back.
 void L灵宠类::更新灵宠法力(const std::string& 唯一ID, std::int64_t 当前法力, std::int64_t 最大法力) {
     if (auto* p = 查找灵宠(唯一ID)) {
-        (*p)["当前法力"] = 当前法力;
-        (*p)["最大法力"] = 最大法力;
+        (*p)["当前法力"] = 记录::夹取计数(当前法力);
+        (*p)["最大法力"] = 记录::夹取计数(最大法力);
     }
 }
 
 void L灵宠类::更新灵宠生命法力(const std::string& 唯一ID, std::int64_t 当前生命, std::int64_t 最大生命,
                                std::int64_t 当前法力, std::int64_t 最大法力) {
     if (auto* p = 查找灵宠(唯一ID)) {
-        (*p)["当前生命"] = 当前生命;
-        (*p)["最大生命"] = 最大生命;
-        (*p)["当前法力"] = 当前法力;
-        (*p)["最大法力"] = 最大法力;
+        (*p)["当前生命"] = 记录::夹取计数(当前生命);
+        (*p)["最大生命"] = 记录::夹取计数(最大生命);
+        (*p)["当前法力"] = 记录::夹取计数(当前法力);
+        (*p)["最大法力"] = 记录::夹取计数(最大法力);
     }
 }
 
@@ -151,7 +158,9 @@ void L灵宠类::添加修为(const std::string& 灵宠唯一ID, std::int64_t �
             L消息.添加灵宠(格式("灵宠【%s】已达到等级上限（%d级），无法继续获得修为", 显示名称(*宠), 上限));
         return;
     }
-    std::int64_t 修为 = 记录::取整数(*宠, "修为") + 修为值;
+    // Both terms lie within a counter's range, so the sum cannot overflow; it is held to one.
+    std::int64_t 修为 = 记录::夹取计数(记录::夹取计数(记录::取整数(*宠, "修为")) +
+                                       std::clamp(修为值, -记录::计数上限, 记录::计数上限));
     int 获得 = 0;
     std::int64_t 需要 = 获取灵宠升级所需修为(等级);
     while (修为 >= 需要 && 等级 + 获得 < 上限) {

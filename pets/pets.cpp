@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/main_scene.h"
 #include "core/save.h"
@@ -14,11 +16,13 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
+#include "engine/record_check.h"
 #include "engine/resource_folder.h"
 #include "engine/services.h"
 #include "engine/utf8.h"
 #include "pets/pet_battle_plugs.h"
 #include "pets/pet_consumables.h"
+#include "pets/pet_save_record.h"
 #include "pets/pet_templates.h"
 #include "pets/pet_window.h"
 
@@ -252,14 +256,18 @@ bool L灵宠类::删除灵宠(const std::string& 唯一ID) {
     return false;
 }
 
+std::string L灵宠类::名称问题(const std::string& 名称) {
+    if (名称.empty()) return "名称不能为空";
+    double 宽 = 0;
+    for (char32_t c : utf8::码点(名称)) 宽 += c > 127 ? 1.0 : 0.5;
+    return 宽 > 5 ? "名称不能超过5个汉字" : "";
+}
+
 字典 L灵宠类::修改灵宠名称(const std::string& 唯一ID, const std::string& 新名称) {
     auto* p = 查找灵宠(唯一ID);
     if (!p) return 字典{{"成功", false}, {"消息", "灵宠不存在"}};
     const std::string 名 = utf8::去首尾空白(新名称);
-    if (名.empty()) return 字典{{"成功", false}, {"消息", "名称不能为空"}};
-    double 宽 = 0;
-    for (char32_t c : utf8::码点(名)) 宽 += c > 127 ? 1.0 : 0.5;
-    if (宽 > 5) return 字典{{"成功", false}, {"消息", "名称不能超过5个汉字"}};
+    if (auto 问题 = 名称问题(名); !问题.empty()) return 字典{{"成功", false}, {"消息", 问题}};
     (*p)["自定义名称"] = 名;
     if (std::find(出战灵宠.begin(), 出战灵宠.end(), 唯一ID) != 出战灵宠.end()) 更新出战光环列表();
     灵宠数据变化.发出(唯一ID);
@@ -268,13 +276,13 @@ bool L灵宠类::删除灵宠(const std::string& 唯一ID) {
 
 std::string L灵宠类::获取灵宠图标(const 字典& 灵宠) const {
     const std::string p = 记录::取文本(灵宠, "图标");
-    return !p.empty() && std::filesystem::exists(路径::数据文件(p)) ? p : "";
+    return !p.empty() && 路径::文件存在(路径::数据文件(p)) ? p : "";
 }
 
 std::string L灵宠类::获取技能图标(const std::string& 技能名) const {
     auto* s = 记录::找(技能配置, 技能名);
     const std::string p = s ? 记录::取文本(*s, "图标") : "";
-    return !p.empty() && std::filesystem::exists(路径::数据文件(p)) ? p : "";
+    return !p.empty() && 路径::文件存在(路径::数据文件(p)) ? p : "";
 }
 
 字典 L灵宠类::保存数据() const {
@@ -282,44 +290,66 @@ std::string L灵宠类::获取技能图标(const std::string& 技能名) const {
 }
 
 void L灵宠类::加载数据(const 字典& data) {
-    if (auto* 列表 = 记录::找(data, "灵宠列表"); 列表 && 列表->is_array()) {
+    记录校验 查("[L灵宠]", "灵宠数据");
+    // A list that is missing, or is no list, leaves the pets held as they are.
+    const 字典* 列表 = 记录::找(data, "灵宠列表");
+    if (列表 && !列表->is_array()) 查.记下("灵宠列表");
+    if (列表 && 列表->is_array()) {
         灵宠列表 = 空数组();
+        std::unordered_set<std::string> 已见;
+        std::vector<std::size_t> 待换ID;
         for (auto& e : *列表) {
-            if (!e.is_object()) continue;
-            字典 宠 = e;
-            if (!宠.contains("状态")) {
-                const bool 探索 = 记录::取布尔(宠, "探索状态") || 记录::取布尔(宠, "探索选中");
-                宠["状态"] = 探索 ? "探索" : 记录::取布尔(宠, "出战状态") ? "出战" : "空闲";
-                for (const char* k : {"出战状态", "探索状态", "探索选中"}) 宠.erase(k);
+            if (!e.is_object()) {
+                查.记下("灵宠记录不是字典");
+                continue;
+            }
+            if (!查.容得下("灵宠列表", 灵宠列表.size(), 最大灵宠数量)) break;
+            字典 宠 = 检查灵宠记录(e, 查);
+            const std::string id = 记录::取文本(宠, "唯一ID");
+            if (id.empty() || !已见.insert(id).second) {
+                查.记下(id.empty() ? "灵宠缺少唯一ID" : "重复的灵宠唯一ID");
+                待换ID.push_back(灵宠列表.size());
             }
             灵宠列表.push_back(std::move(宠));
         }
+        // Only now, with every id of the save known, can a fresh one be told apart from them all.
+        for (auto i : 待换ID) 灵宠列表[i]["唯一ID"] = 生成唯一ID();
     }
-    if (auto* 出战 = 记录::找(data, "出战灵宠"); 出战 && 出战->is_array()) {
-        出战灵宠.clear();
-        for (auto& e : *出战)
-            if (e.is_string()) 出战灵宠.push_back(e.get<std::string>());
+    const 字典* 出战 = 记录::找(data, "出战灵宠");
+    if (出战 && !出战->is_array()) 查.记下("出战灵宠");
+    _修复出战列表(出战 && 出战->is_array() ? 出战 : nullptr, 查);
+    自动放生品质 = 查.文本(data, "自动放生品质");
+    if (!自动放生品质.empty() && !记录::有键(品级配置(), 自动放生品质)) {
+        查.记下("自动放生品质");
+        自动放生品质.clear();
     }
-    自动放生品质 = 记录::取文本(data, "自动放生品质");
-    _修复出战列表();
+    查.结束();
     更新出战光环列表();
     灵宠列表变化.发出();
 }
 
-// A loaded list of deployed ids holds each existing pet once, at most two, none out exploring; a
-// pet is "出战" exactly when it is listed.
-void L灵宠类::_修复出战列表() {
+// The deployed ids hold each existing pet once, at most two, none out exploring; a pet is "出战"
+// exactly when it is listed. The pets are found by id through one index, however long the list.
+void L灵宠类::_修复出战列表(const 数组* 载入, 记录校验& 查) {
+    std::unordered_map<std::string_view, const 字典*> 按ID;
+    for (auto& p : 灵宠列表)
+        if (auto* id = 记录::找(p, "唯一ID"); id && id->is_string())
+            按ID.emplace(id->get_ref<const std::string&>(), &p);
     std::vector<std::string> 有效;
-    for (auto& id : 出战灵宠) {
-        auto* p = 查找灵宠(id);
-        if (!p || 记录::取文本(*p, "状态") == "探索") continue;
-        if (std::find(有效.begin(), 有效.end(), id) != 有效.end()) continue;
-        if (有效.size() >= 最大出战数量) continue;
-        有效.push_back(id);
-    }
-    if (有效 != 出战灵宠)
-        日志::警告(格式("[L灵宠] 出战列表已修正: %d → %d 只", static_cast<long long>(出战灵宠.size()),
-                        static_cast<long long>(有效.size())));
+    std::size_t 候选 = 0;
+    auto 考虑 = [&](const 字典& id值) {
+        ++候选;
+        if (!id值.is_string() || 有效.size() >= 最大出战数量) return;
+        const auto& id = id值.get_ref<const std::string&>();
+        auto it = 按ID.find(id);
+        if (it == 按ID.end() || 记录::取文本(*it->second, "状态") == "探索") return;
+        if (std::find(有效.begin(), 有效.end(), id) == 有效.end()) 有效.push_back(id);
+    };
+    if (载入)
+        for (auto& e : *载入) 考虑(e);
+    else
+        for (auto& id : 出战灵宠) 考虑(字典(id));
+    if (有效.size() != 候选) 查.记下("出战列表已修正");
     出战灵宠 = std::move(有效);
     for (auto& p : 灵宠列表) {
         const bool 列出 =

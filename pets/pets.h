@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "character/backpack.h"
+#include "core/save_values.h"
 #include "engine/record.h"
 #include "engine/signal.h"
+
+class 记录校验;
 
 // A check of a release before anything is deleted: the pets, their reward in 妖魂玉, and the refusal.
 struct 放生检查结果 {
@@ -26,6 +29,11 @@ class L灵宠类 {
     static constexpr int 最大技能数量 = 12;
     static constexpr int 天生技能数量上限 = 5;
     static constexpr int 最高强化等级 = 10;
+    // A pet never passes the character's highest level + 5; no type's aptitude cap with every
+    // strengthening bonus comes near the highest aptitude a save may hold.
+    static constexpr int 最高等级 = 存档值规则::满级等级 + 5;
+    static constexpr std::int64_t 最高资质 = 100000;
+    static constexpr const char* 状态列表[] = {"空闲", "出战", "探索"};
     static constexpr const char* 资质名列表[] = {"攻击资质", "防御资质", "生命资质", "法力资质"};
 
     void 启动();
@@ -61,6 +69,8 @@ class L灵宠类 {
     字典 生成资质(const std::string& 灵宠类型名);
     std::vector<std::string> 获取天生技能(const 字典& 池);
     std::string 生成唯一ID() const;
+    // Why a name cannot be the pet's own ("名称不能为空", "名称不能超过5个汉字"), "" when it can.
+    static std::string 名称问题(const std::string& 名称);
     static std::string 显示名称(const 字典& 灵宠);
     // Picture paths ("" when none or missing): the view loads them.
     std::string 获取灵宠图标(const 字典& 灵宠) const;
@@ -107,7 +117,8 @@ class L灵宠类 {
     void 扫描资源();
 
   private:
-    void _修复出战列表();
+    // 载入: the save's list of deployed ids, or nullptr to check the ones held.
+    void _修复出战列表(const 数组* 载入, 记录校验& 查);
 };
 
 extern L灵宠类 L灵宠;

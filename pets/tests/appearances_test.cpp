@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/encounter_hooks.h"
+#include "pets/tests/hostile_records.h"
 #include "pets/tests/looks_fixture.h"
 
 using 换装测试 = 换装法宝测试;
@@ -125,9 +126,45 @@ TEST_F(换装测试, 读入的形象表经过检查) {
     EXPECT_EQ(L换装.get_形象定义表(), (字典{{"星级过高", 条目(true, 8, 0)},
                                             {"星级为零", 条目(true, 1, 40)},
                                             {"只有解锁", 条目(true, 1, 0)}}));
-    for (auto* 名 : {"不是字典", "解锁不是布尔", "星级不是数字"})
-        EXPECT_TRUE(
-            日志::含有(std::string("[L换装] ⚠️ 形象数据条目格式错误，已丢弃: ") + 名));
+    EXPECT_EQ(敌意记录::警告行数("形象数据"), 1u);
+}
+
+TEST_F(换装测试, 读入敌意的形象表不越界且一条警告) {
+    const 字典 好{{"花果之星", 条目(true, 3, 25000)}, {"兼职鬼差", 条目(false, 1, 0)}};
+    auto 期望合格 = [] {
+        const 字典 表 = L换装.收集形象数据();
+        敌意记录::期望可写回(表);
+        for (auto& [名, e] : 表.items()) {
+            EXPECT_GE(e["星级"].get<int>(), 1) << 名;
+            EXPECT_LE(e["星级"].get<int>(), L换装类::最高星级) << 名;
+            EXPECT_GE(e["熟练度"].get<std::int64_t>(), 0) << 名;
+            EXPECT_LE(e["熟练度"].get<std::int64_t>(), 记录::计数上限) << 名;
+        }
+        敌意记录::期望可写回(L换装.获取所有形象属性());
+    };
+    for (const std::string 位置 : {"/花果之星", "/花果之星/解锁", "/花果之星/星级", "/花果之星/熟练度"})
+        敌意记录::逐个敌意值(好, 位置, [&](const 字典& 坏, const 字典& v) {
+            ASSERT_NO_THROW(L换装.恢复形象数据(坏));
+            期望合格();
+            const bool 改了 = !敌意记录::原样(L换装.收集形象数据(), 位置, v);
+            EXPECT_EQ(敌意记录::警告行数("形象数据"), 改了 ? 1u : 0u);
+            L换装.增加形象熟练度("花果之星", 记录::计数上限);
+            期望合格();
+        });
+    for (auto& v : 敌意值()) {
+        日志::清空捕获();
+        ASSERT_NO_THROW(L换装.恢复形象数据(v));
+        期望合格();
+        EXPECT_EQ(敌意记录::警告行数("形象数据"), v.is_null() ? 0u : 1u) << 记录::日志文本(v, 40);
+    }
+    // Names the game could not write, and a table far longer than the looks it knows.
+    字典 长 = 字典{{std::string(300 * 1024, 'x'), 条目(true, 8, 0)}, {"\xff\xfe", 条目(true, 8, 0)}};
+    for (int i = 0; i < 1000; ++i) 长["形象" + std::to_string(i)] = 条目(true, 8, 0);
+    日志::清空捕获();
+    L换装.恢复形象数据(长);
+    EXPECT_EQ(L换装.收集形象数据().size(), L换装类::最多形象数量);
+    EXPECT_FALSE(L换装.是否已解锁(std::string(300 * 1024, 'x')));
+    EXPECT_EQ(敌意记录::警告行数("形象数据"), 1u);
 }
 
 TEST_F(换装测试, 当前形象名称来自存档的形象路径) {

@@ -2,6 +2,7 @@
 // advancing with its refusals that spend nothing, the bonus totals and the checked save record.
 #include <gtest/gtest.h>
 
+#include "pets/tests/hostile_records.h"
 #include "pets/tests/looks_fixture.h"
 
 using 法宝测试 = 换装法宝测试;
@@ -123,5 +124,35 @@ TEST_F(法宝测试, 读入的记录每个法宝只计一次且阶数至少为�
     EXPECT_EQ(L法宝.保存数据(),
               (字典{{"已解锁", {"碧龙之鳞", "判官笔", "长生塔", "素珠"}},
                     {"阶数", {{"碧龙之鳞", 2}, {"判官笔", 1}, {"长生塔", 1}, {"素珠", 1}}}}));
-    EXPECT_TRUE(日志::含有("[L法宝] ⚠️ 存档中重复的法宝只计一次: 碧龙之鳞"));
+    EXPECT_EQ(敌意记录::警告行数("法宝数据"), 1u);
+}
+
+TEST_F(法宝测试, 读入敌意的法宝记录不越界且一条警告) {
+    // The third name has no stage of its own: putting another there orphans none.
+    const 字典 好{{"已解锁", {"碧龙之鳞", "判官笔", "素珠"}}, {"阶数", {{"碧龙之鳞", 3}, {"判官笔", 1}}}};
+    for (const std::string 位置 : {"/已解锁", "/已解锁/2", "/阶数", "/阶数/碧龙之鳞"})
+        敌意记录::逐个敌意值(好, 位置, [&](const 字典& 坏, const 字典& v) {
+            ASSERT_NO_THROW(L法宝.加载数据(坏));
+            const 字典 回 = L法宝.保存数据();
+            敌意记录::期望可写回(回);
+            for (auto& [名, 阶] : 回["阶数"].items()) {
+                EXPECT_GE(阶.get<int>(), 1) << 名;
+                EXPECT_LE(阶.get<int>(), Artifact::阶数上限) << 名;
+            }
+            for (const 字典& 和 :
+                 {L法宝.获取总百分比属性加成(), L法宝.获取总固定属性加成(), L法宝.获取总效率加成()})
+                敌意记录::期望可写回(和);
+            EXPECT_EQ(敌意记录::警告行数("法宝数据"), 敌意记录::原样(回, 位置, v) ? 0u : 1u);
+        });
+    // Every unlocked name once; names without a template are kept, but only so many.
+    数组 名们 = 空数组();
+    for (int i = 0; i < 100000; ++i) 名们.push_back(i % 2 ? "碧龙之鳞" : "无模板" + std::to_string(i));
+    日志::清空捕获();
+    L法宝.加载数据({{"已解锁", 名们}});
+    EXPECT_EQ(L法宝.已解锁列表.size(), 1 + L法宝类::最多无模板法宝);
+    EXPECT_EQ(L法宝.已解锁列表[1], "碧龙之鳞");
+    EXPECT_EQ(敌意记录::警告行数("法宝数据"), 1u);
+    const 字典 回 = L法宝.保存数据();
+    L法宝.加载数据(回);
+    EXPECT_EQ(L法宝.保存数据(), 回);
 }

@@ -1,9 +1,13 @@
 // Exploration: the gates of a start, the reward tick and its ledger, the payout with a full bag,
 // and the save record with the repair of stray marks.
 #include "pets/exploration.h"
+
+#include <set>
+
 #include "core/save.h"
 #include "pets/exploration_status_panel.h"
 #include "pets/pet_hooks.h"
+#include "pets/tests/hostile_records.h"
 #include "pets/tests/pet_fixture.h"
 
 class 探索测试 : public 灵宠测试 {
@@ -166,4 +170,58 @@ TEST_F(探索测试, 状态面板按状态显示并以一键开始或结束) {
     面板._on_探索按钮_pressed();
     EXPECT_TRUE(有提示("探索结束！获得： 金币×50 兔骨×2 修为丹×1"));
     EXPECT_EQ(面板.按钮文本(), "探索");
+}
+
+TEST_F(探索测试, 读档的探索记录经过检查且面板不显示负数) {
+    auto g = 三只();
+    L灵宠挂钩.是否地图解锁 = [](int) { return true; };
+    ASSERT_TRUE(L灵宠探索.开始探索(2, g)["成功"]);
+    L灵宠探索._process(350);
+    L灵宠探索.收获记录["修为丹"] = 2;
+    const 字典 好 = L灵宠探索.保存数据();
+    L灵宠探索.加载数据(好);
+    EXPECT_EQ(L灵宠探索.保存数据(), 好);
+    EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 0u);
+
+    探索窗口& 面板 = *场景树.根节点().创建子节点<探索窗口>();
+    for (const std::string 位置 : {"/探索灵宠列表", "/探索灵宠列表/0", "/当前探索地图ID", "/上次探索地图ID",
+                                   "/是否探索中", "/探索计时", "/探索总时长", "/收获记录", "/收获记录/金币"})
+        敌意记录::逐个敌意值(好, 位置, [&](const 字典& 坏, const 字典& v) {
+            ASSERT_NO_THROW(L灵宠探索.加载数据(坏));
+            const 字典 回 = L灵宠探索.保存数据();
+            敌意记录::期望可写回(回);
+            auto& S = L灵宠探索;
+            std::set<std::string> 各一(S.探索灵宠列表.begin(), S.探索灵宠列表.end());
+            EXPECT_EQ(各一.size(), S.探索灵宠列表.size());
+            for (auto& id : S.探索灵宠列表) EXPECT_NE(L灵宠.查找灵宠(id), nullptr);
+            for (int 图 : {S.当前探索地图ID, S.上次探索地图ID})
+                EXPECT_TRUE(图 == -1 || L灵宠探索类::地图配置.count(图)) << 图;
+            EXPECT_GE(S.探索计时, 0.0);
+            EXPECT_LE(S.探索计时, S.探索总时长);
+            EXPECT_LE(S.探索总时长, static_cast<double>(记录::计数上限));
+            for (auto& [名, 数] : S.收获记录.items()) {
+                EXPECT_GE(记录::转整数(数), 0) << 名;
+                EXPECT_LE(记录::转整数(数), 记录::计数上限) << 名;
+            }
+            // A boolean may be written as a number; anything else taken differently is a mend.
+            const bool 可作布尔 = 位置 == "/是否探索中" && v.is_number() && std::isfinite(v.get<double>());
+            const bool 改了 = !可作布尔 && !敌意记录::原样(回, 位置, v);
+            EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 改了 ? 1u : 0u);
+            // The rewards still come, and neither panel shows a negative time or count.
+            S._process(S.获取当前探索间隔());
+            敌意记录::期望可写回(S.保存数据());
+            面板.刷新();
+            EXPECT_EQ(面板.探索信息().find('-'), std::string::npos) << 面板.探索信息();
+        });
+}
+
+TEST_F(探索测试, 读档的探索队伍去掉重复和不存在的灵宠) {
+    auto g = 三只();
+    数组 列表 = 空数组();
+    for (int i = 0; i < 100000; ++i) 列表.push_back(i % 2 ? g[static_cast<std::size_t>(i % 3)] : "无此灵宠");
+    L灵宠探索.加载数据({{"探索灵宠列表", 列表}, {"是否探索中", true}, {"当前探索地图ID", 1}});
+    EXPECT_EQ(L灵宠探索.探索灵宠列表, (std::vector<std::string>{g[1], g[0], g[2]}));
+    EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 1u);
+    EXPECT_EQ(L灵宠探索.计算资质总和(L灵宠探索.探索灵宠列表), 12000);
+    EXPECT_EQ(L灵宠探索.计算资质总和({g[0], g[0], "无此灵宠"}), 8000);  // an id counts each time it is named
 }

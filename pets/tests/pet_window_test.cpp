@@ -1,5 +1,7 @@
 // The pet window: the sorted list and the detail, deployment, releases and transmutation checked
 // whole, the automatic release menu, renaming, and the pet items acting on the selection.
+#include <limits>
+
 #include "character/consumables.h"
 #include "core/seeded_random.h"
 #include "core/window_manager.h"
@@ -258,4 +260,26 @@ TEST_F(灵宠窗口测试, 在背包窗口使用技能书让选中的灵宠学�
     背包->_on_格子_菜单操作(书格(), "使用");  // already learnt: the book stays
     EXPECT_EQ(L背包.获取物品数量("利爪"), 1);
     EXPECT_EQ(窗口->资质余量(), 4 * 320);
+}
+
+TEST_F(灵宠窗口测试, 读入的负数与过大的数不显示为负) {
+    const 字典 负{{"攻击资质", -1},
+                  {"防御资质", std::numeric_limits<std::int64_t>::min()},
+                  {"生命资质", 0},
+                  {"法力资质", -1e308}};
+    L灵宠.加载数据({{"灵宠列表",
+                     {{{"唯一ID", "a"},
+                       {"类型", "狐"},
+                       {"名称", "狐"},
+                       {"等级", -3},
+                       {"修为", -5},
+                       {"强化等级", std::numeric_limits<std::int64_t>::max()},
+                       {"资质", 负}},
+                      {{"唯一ID", "b"}, {"类型", "狼"}, {"名称", "狼"}, {"等级", 1e308}, {"资质", 负}}}}});
+    for (const char* id : {"a", "b"}) {
+        窗口->选择灵宠(id);
+        EXPECT_EQ(窗口->信息文本.find('-'), std::string::npos) << 窗口->信息文本;
+    }
+    for (auto& 框 : 窗口->探索灵宠选择框列表)
+        for (auto& 项 : 框.选项们) EXPECT_EQ(项.文本.find('-'), std::string::npos) << 项.文本;
 }
