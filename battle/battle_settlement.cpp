@@ -1,7 +1,7 @@
 // The battle window's settlement: victory and defeat, dungeon waves, clears and the end of a run,
 // challenge layers won and lost, the restart timer and the statistics hook. An encounter is settled
-// with the mode, ids and difficulty it was set up with; the run's fields are advanced only while
-// the map still has that run chosen.
+// with the mode, ids and difficulty it was set up with (a won challenge layer is recorded as fought);
+// the run's fields are advanced only while the map still has that run chosen.
 #include <algorithm>
 
 #include "battle/battle_window.h"
@@ -174,12 +174,12 @@ void 战斗窗口::_结束副本挑战() {
         格式("[color=#4FC3F7]副本挑战结束，返回 %s - %s难度[/color]", m.保存的关卡名称, m.保存的难度));
 }
 
+// The layer fought is recorded whatever the map shows now; the climb moves on only while it runs.
 void 战斗窗口::_挑战成功结算() {
     L消息.添加系统(格式("[color=#FFD54F]🎉 第%d层挑战成功！[/color]", _遭遇.挑战层数));
-    if (_仍是当前挑战()) {
-        if (auto* 地图 = dynamic_cast<挑战结果接收者*>(场景树.获取组首个节点("地图窗口"))) 地图->挑战成功();
-        敌人管理器.挑战层数 += 1;
-    }
+    if (auto* 地图 = dynamic_cast<挑战结果接收者*>(场景树.获取组首个节点("地图窗口")))
+        地图->挑战成功(_遭遇.挑战ID, _遭遇.挑战层数);
+    if (_仍是当前挑战()) 敌人管理器.挑战层数 += 1;
     _更新战斗信息显示();
 }
 

@@ -234,7 +234,7 @@ void 战斗窗口::创建敌人角色() {
             日志::警告(格式("副本 %d 没有配置", id));
         } else if (w < 0 || w >= static_cast<int>(波表.size()) ||
                    !波表[static_cast<std::size_t>(w)].is_array()) {
-            日志::警告(格式("副本 %d 第%d波没有敌人配置", id, w + 1));
+            日志::警告(格式("副本 %d 第%d波没有敌人配置", id, w));  // the wave index, from 0
         } else {
             for (auto& 名 : 波表[static_cast<std::size_t>(w)])
                 if (auto* e = m.获取敌人(记录::转文本(名)))

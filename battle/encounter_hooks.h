@@ -41,10 +41,10 @@ struct 自动回收控制 {
 };
 
 // The map window (first node of the scene group "地图窗口") hears how a challenge layer ended and
-// names the challenges.
+// names the challenges. A won layer is named by the challenge and layer the encounter fought.
 struct 挑战结果接收者 {
     virtual ~挑战结果接收者() = default;
-    virtual void 挑战成功() = 0;
+    virtual void 挑战成功(int 挑战ID, std::int64_t 层数) = 0;
     virtual void 挑战失败() = 0;
     virtual std::string 挑战名称(int 挑战ID) const = 0;  // "" when it has no row of that id
 };

@@ -2,7 +2,6 @@
 #include "battle/encounter_tables.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "battle/enemy_template.h"
@@ -30,7 +29,8 @@ std::int64_t 截断(double v) {
     return static_cast<std::int64_t>(v);
 }
 
-// Life, attack and defence of a challenge layer before the elite's factor, and the rest.
+// Life, attack and defence of a challenge layer before the elite's factor and before they are cut
+// to whole numbers (once, after the factor), and the rest.
 struct 挑战层 {
     double 生命, 攻击, 防御, 暴击率, 暴击伤害 = 1.5, 穿透 = 0, 减伤 = 0;
 };
@@ -65,9 +65,9 @@ struct 挑战层 {
     }
     if (挑战ID == 2002) {
         const double f = (L - 1) / 99;
-        return {std::trunc(250000 + f * (100000000 - 250000)),
-                std::trunc(12000 + f * (120000 - 12000)),
-                std::trunc(8000 + f * (80000 - 8000)),
+        return {250000 + f * (100000000 - 250000),
+                12000 + f * (120000 - 12000),
+                8000 + f * (80000 - 8000),
                 0.5 + 0.5 * f,
                 2.0 + f,
                 0.1 + 0.4 * f,

@@ -150,11 +150,11 @@ bool 地图窗口::_on_挑战开始挑战_pressed() {
     return true;
 }
 
-// The layer won is the one the battle fought (its counter has not moved on yet), so the saved
-// progress follows the battle even if the two ever disagreed.
-void 地图窗口::挑战成功() {
-    const std::string id = std::to_string(敌人管理器.当前挑战ID);
-    const std::int64_t 层 = std::max(敌人管理器.挑战层数, 1);
+// The layer won is the one the battle fought, of the challenge it fought, whatever the map has
+// chosen or started since: the saved progress follows the battle.
+void 地图窗口::挑战成功(int 挑战ID, std::int64_t 层数) {
+    const std::string id = std::to_string(挑战ID);
+    const std::int64_t 层 = std::max<std::int64_t>(层数, 1);
     字典 项 = 挑战进度.contains(id) ? _规整进度(挑战进度[id]) : _新进度();
     const std::int64_t 最高 = std::max(记录::取整数(项, "最高层数"), 层);
     项["最高层数"] = 最高;
@@ -163,7 +163,7 @@ void 地图窗口::挑战成功() {
     保存挑战进度();
     L提示::弹出(格式("🎉 挑战成功！进入第%d层", 层 + 1), 3);
     if (L地图挂钩.检查成就) L地图挂钩.检查成就("挑战层数");
-    if (L地图挂钩.更新挑战进度) L地图挂钩.更新挑战进度(挑战名称(敌人管理器.当前挑战ID), 最高);
+    if (L地图挂钩.更新挑战进度) L地图挂钩.更新挑战进度(挑战名称(挑战ID), 最高);
 }
 
 void 地图窗口::挑战失败() {

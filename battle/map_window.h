@@ -106,7 +106,7 @@ class 地图窗口 : public 控件, public 挑战进度提供者, public 挑战�
     std::int64_t 获取挑战最高层数(const std::string& 挑战名) const;
     std::string 获取挑战地图名称() const;
     int 获取当前挑战最高限制() const;
-    void 挑战成功() override;
+    void 挑战成功(int 挑战ID, std::int64_t 层数) override;
     void 挑战失败() override;
     std::string 挑战名称(int 挑战ID) const override;
     void 更新挑战计时器();

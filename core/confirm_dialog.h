@@ -29,6 +29,8 @@ class L弹窗 : public 控件 {
     void _on_取消按钮_pressed();
     void _on_数量滑动条_value_changed(double 值);
 
+    // The size it shows at, centred: the shared 360 × 280 unless the caller sets another first.
+    二维 对话框尺寸 = 固定尺寸;
     std::string 标题 = "确认操作";
     std::string 描述文本;
     bool 是否显示数量选择 = false;

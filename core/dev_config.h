@@ -8,6 +8,7 @@
 
 #include "engine/node.h"
 #include "engine/record.h"
+#include "engine/signal.h"
 
 // What the bar needs of the GM panel; the developer tools build the real one.
 class GM面板基类 : public 控件 {
@@ -37,7 +38,9 @@ class L开发配置类 {
     // Defined in a development build only, as everything that names the GM panel.
     bool 可以使用GM面板() const;
     字典 获取状态报告() const;  // the two modes and the four flags, in that order
-    void 紧急禁用所有调试();    // the four flags off, with a warning
+    void 紧急禁用所有调试();    // the four flags off, with a warning, then 调试已禁用
+    // The emergency stop ran: an open GM panel closes at once.
+    信号<> 调试已禁用;
 
     static constexpr bool 开发构建() {
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD

@@ -138,14 +138,17 @@ void 按钮层::切换GM面板() {
 }
 #endif
 
-bool 按钮层::处理按键(按键 键, bool ctrl按下, bool 文本框有焦点) {
-    if (文本框有焦点 || 键 == 按键::其他) return false;
+bool 按钮层::处理按键(按键 键, bool ctrl按下, bool 文本框有焦点, bool 焦点在GM面板) {
+    if (键 == 按键::其他) return false;
 #if defined(QUORVEL_DEV_BUILD) && QUORVEL_DEV_BUILD
-    if (键 == 按键::F12 || (键 == 按键::G && ctrl按下)) {
+    if ((键 == 按键::F12 || (键 == 按键::G && ctrl按下)) && (!文本框有焦点 || 焦点在GM面板)) {
         if (L开发配置.GM面板启用) 切换GM面板();
         return true;
     }
+#else
+    (void)焦点在GM面板;
 #endif
+    if (文本框有焦点) return false;
     if (键 == 按键::Z && ctrl按下) {
         老板键();
         return true;

@@ -46,8 +46,9 @@ class 按钮层 : public 控件 {
     void 切换GM面板();
 
     // Every key press, before any control sees it. Answers whether the bar used the key. While a
-    // text field has the keyboard focus no hotkey acts, so typing a name never opens the bag.
-    bool 处理按键(按键 键, bool ctrl按下, bool 文本框有焦点 = false);
+    // text field has the keyboard focus no hotkey acts, so typing a name never opens the bag; only
+    // the GM panel's own keys still act from one of the GM panel's fields (焦点在GM面板).
+    bool 处理按键(按键 键, bool ctrl按下, bool 文本框有焦点 = false, bool 焦点在GM面板 = false);
 
     // Dragging by a window's 背景 (positions in screen coordinates).
     void 拖拽按下(控件* 窗口, 二维 鼠标位置);

@@ -55,6 +55,7 @@ LGM面板::LGM面板(const std::filesystem::path& 数据根) {
     设置尺寸(面板尺寸);
     _居中();
     隐藏();
+    _禁用连接 = L开发配置.调试已禁用.连接到([this] { 隐藏面板(); });
 }
 
 控件* LGM面板::页面容器() const {
@@ -65,7 +66,9 @@ void LGM面板::_居中() {
     设置位置({(视口.尺寸.x - 面板尺寸.x) / 2, (视口.尺寸.y - 面板尺寸.y) / 2});
 }
 
+// Once the emergency stop has run, the panel stays out of sight.
 void LGM面板::显示面板() {
+    if (!L开发配置.GM面板启用) return;
     _居中();
     显示();
 }

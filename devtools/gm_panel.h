@@ -52,6 +52,7 @@ class LGM面板 : public GM面板基类 {
     灵宠管理页* _灵宠页 = nullptr;
     任务管理页* _任务页 = nullptr;
     商店管理页* _商店页 = nullptr;
+    连接 _禁用连接;  // the emergency stop hides the panel
 };
 
 class GM工具类 {

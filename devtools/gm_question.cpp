@@ -11,6 +11,7 @@ namespace GM确认 {
 
 void 询问(L弹窗*& 对话框, 节点& 父, const std::string& 提示文本, std::function<void(bool)> 回答) {
     if (!对话框) 对话框 = L弹窗::创建(&父);
+    对话框->对话框尺寸 = 问题尺寸;
     对话框->设置内容("确认操作", 提示文本);
     对话框->弹出([回答 = std::move(回答)](const 字典& 结果) {
         const bool 是 = 记录::取布尔(结果, "确定");

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "character/backpack.h"
@@ -143,13 +144,14 @@ void 物品管理页::刷新物品列表(const std::string& 过滤文本) {
                                   ? static_cast<std::size_t>(当前分类)
                                   : 0];
     const std::string 搜索 = 小写(过滤文本);
+    auto 含有 = [&搜索](const std::string& 文本) { return 小写(文本).find(搜索) != std::string::npos; };
     for (auto& f : _模板文件(分类.目录代码)) {
-        if (分类.类型过滤 >= 0) {
-            auto t = 资源::读取模板<Item>(f, "[GM]");
-            if (!t || t->类型值() != 分类.类型过滤) continue;
-        }
         const std::string 标签 = 路径::转UTF8(f.stem());
-        if (!搜索.empty() && 小写(标签).find(搜索) == std::string::npos) continue;
+        // The files are named in pinyin: a search finds the template's own 名字 as well.
+        std::optional<Item> t;
+        if (分类.类型过滤 >= 0 || (!搜索.empty() && !含有(标签))) t = 资源::读取模板<Item>(f, "[GM]");
+        if (分类.类型过滤 >= 0 && (!t || t->类型值() != 分类.类型过滤)) continue;
+        if (!搜索.empty() && !含有(标签) && !(t && 含有(t->名字))) continue;
         列表.push_back({标签, f});
     }
     列表变化();

@@ -56,6 +56,7 @@ class 物品管理页 : public 控件 {
     // A file name typed for a new template: no separators, "..", control or reserved characters.
     static bool 文件名可用(const std::string& 名称);
 
+    // The category's files whose name or template 名字 holds the search text (any letter case).
     void 刷新物品列表(const std::string& 过滤文本 = "");
     void _加载物品到编辑器(const std::filesystem::path& 路径);
     void _清空编辑器();

@@ -18,6 +18,8 @@ constexpr int 批量创建数量 = 5;
     设置名称("灵宠管理");
     for (auto& [类型名, 配置] : L灵宠.灵宠类型配置.items()) 类型选项.push_back(类型名);
     _刷新灵宠列表();
+    // A pet released or gained elsewhere (the pet window, a drop) leaves or joins the list at once.
+    _列表连接 = L灵宠.灵宠列表变化.连接到([this] { _刷新灵宠列表(); });
 }
 
 void 灵宠管理页::_刷新灵宠列表() {

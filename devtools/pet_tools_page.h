@@ -1,6 +1,6 @@
 // 灵宠管理页: the GM panel's pet tools: creates pets of any type, raises a pet's level, shows a pet's
 // record and deletes one pet or all of them (each after asking), all through the pet service's own
-// operations on its live state. Development build only.
+// operations on its live state; its list follows the pet service's. Development build only.
 #pragma once
 
 #if QUORVEL_DEV_BUILD
@@ -51,6 +51,8 @@ class 灵宠管理页 : public 控件 {
     void _显示详情(const std::string& 唯一ID);
     void _删除(const std::string& 唯一ID);
     void _确认后(const std::string& 问题, std::function<void()> 操作);
+
+    连接 _列表连接;  // the pet service's list changes
 };
 
 #endif

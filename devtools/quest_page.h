@@ -21,7 +21,8 @@ class L弹窗;
 // What the form's controls hold; the start values are those of a new quest.
 struct 任务编辑字段 {
     std::string ID, 名称, 描述;
-    std::string 类型 = "main";  // the code written, one of 任务管理页::任务类型表
+    // The code written; one the choice does not list (from the file) is kept until a type is chosen.
+    std::string 类型 = "main";
     std::string 前置任务, NPC接取, NPC提交;
     int 等级要求 = 1;
     // The code written; one the choice does not list (from the file) is kept as it is.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/clock.h"
 
@@ -81,6 +82,12 @@ std::optional<std::string> 读取文件(const fs::path& p) {
 bool 文件存在(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
+}
+
+bool 是PNG图片(const fs::path& p) {
+    static constexpr std::string_view 签名("\x89PNG\r\n\x1a\n", 8);
+    const auto 内容 = 读取文件(p);
+    return 内容 && std::string_view(*内容).starts_with(签名);
 }
 
 namespace {

@@ -21,6 +21,9 @@ std::string 转UTF8(const std::filesystem::path& p);
 // Whole-file helpers; nullopt / false on any failure, never an exception.
 std::optional<std::string> 读取文件(const std::filesystem::path& p);
 bool 文件存在(const std::filesystem::path& p);
+// Whether the file can be read and holds a PNG picture (its signature), which is all a headless
+// core can check of a picture.
+bool 是PNG图片(const std::filesystem::path& p);
 // Writes through a temporary file in the same folder, flushed to disk, then renamed over the target.
 // The temporary has a fresh random name and is created exclusively, so a link planted beside the
 // target is never followed and two writers never share one; it is removed on every failure.

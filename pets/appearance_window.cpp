@@ -22,13 +22,6 @@ namespace {
 constexpr double 列宽 = 换装格子::宽度 + 10, 行高 = 换装格子::高度 + 10;
 constexpr int 每行 = 5;
 
-// Whether the file holds a PNG picture (its signature), which is all a headless core can check.
-bool 是PNG图片(const std::filesystem::path& 文件) {
-    static constexpr std::string_view 签名("\x89PNG\r\n\x1a\n", 8);
-    const auto 内容 = 路径::读取文件(文件);
-    return 内容 && std::string_view(*内容).starts_with(签名);
-}
-
 int 顺序位置(const std::string& 名) {
     const auto& 顺序 = 换装窗口::形象顺序;
     return static_cast<int>(std::find(顺序.begin(), 顺序.end(), 名) - 顺序.begin());
@@ -82,7 +75,7 @@ void 换装窗口::加载所有形象() {
     for (auto& 文件 : 文件列表) {
         const auto 文件名 = 路径::转UTF8(文件.filename());
         if (!文件名.ends_with(".png")) continue;
-        if (!是PNG图片(文件)) {
+        if (!路径::是PNG图片(文件)) {
             日志::警告(格式("[换装系统] ⚠️ 形象图片无法读取，已跳过: %s", 文件名));
             continue;
         }

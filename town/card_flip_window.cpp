@@ -12,6 +12,7 @@
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/paths.h"
 #include "inventory_ui/grid_container.h"
 #include "inventory_ui/item_cell.h"
 
@@ -83,7 +84,7 @@ void 翻牌窗口::_开始新一轮() {
     _局 = 翻牌规则::发牌(L存档.存档唯一ID, L存档.翻牌次数);
     L存档.翻牌次数 += 1;
     _更新大奖展示();
-    for (int i = 0; i < static_cast<int>(_格子列表.size()); ++i) _显示背面(i);
+    _全部盖上();
     状态变化();
 }
 
@@ -91,12 +92,17 @@ void 翻牌窗口::_更新大奖展示() {
     if (_大奖格子) 显示物品(*_大奖格子, _局.当前大奖);
 }
 
-void 翻牌窗口::_显示背面(int 索引) {
-    auto* 格 = _格子列表[static_cast<std::size_t>(索引)];
-    格->物品模板 = "";
-    格->物品实例数据 = 空字典();
-    格->调制 = 背面调制;
-    格->设置物品数据(字典{{"图标", 未知图标路径}, {"数量", 1}});
+// Face down, with the card back's picture only when it can be read: else just the count.
+void 翻牌窗口::_全部盖上() {
+    const 字典 背面 = 路径::是PNG图片(路径::数据文件(未知图标路径))
+                          ? 字典{{"图标", 未知图标路径}, {"数量", 1}}
+                          : 字典{{"数量", 1}};
+    for (auto* 格 : _格子列表) {
+        格->物品模板 = "";
+        格->物品实例数据 = 空字典();
+        格->调制 = 背面调制;
+        格->设置物品数据(背面);
+    }
 }
 
 void 翻牌窗口::_显示翻牌结果(int 索引, const std::string& 名) {
@@ -286,7 +292,7 @@ void 翻牌窗口::加载进度(const 字典& data) {
 }
 
 void 翻牌窗口::_恢复格子显示() {
-    for (int i = 0; i < static_cast<int>(_格子列表.size()); ++i) _显示背面(i);
+    _全部盖上();
     for (std::size_t n = 0; n < _局.翻开顺序.size(); ++n) {
         const int i = _局.翻开顺序[n];
         if (i < 0 || i >= static_cast<int>(_格子列表.size())) continue;

@@ -67,7 +67,7 @@ class 翻牌窗口 : public 控件, public 翻牌进度提供者 {
     void _发放翻牌奖励(const std::string& 名, bool 是大奖);
     void _记录翻牌奖励(const std::string& 名, bool 是大奖);
     void _显示翻牌结果(int 索引, const std::string& 名);
-    void _显示背面(int 索引);
+    void _全部盖上();
     void _更新大奖展示();
     void _恢复格子显示();
     void _每帧(double 秒);

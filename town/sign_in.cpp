@@ -98,9 +98,10 @@ bool L签到类::执行签到() {
     _今日已签到 = true;
     _清空时间缓存();
 
-    const 字典 奖励 = 计算最终奖励();
+    字典 奖励 = 计算最终奖励();
     发放奖励(奖励);
     日志::信息(格式("[L签到] ✅ 签到成功！第%d天连续 | 总计%d天", _连续签到天数, _总签到天数));
+    奖励.erase("里程碑");  // the service's own mark: listeners hear what was paid
     签到成功(_连续签到天数, 奖励);
     return true;
 }

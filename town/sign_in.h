@@ -41,7 +41,7 @@ class L签到类 {
     // The current time at UTC+8 in seconds; 0 when no server time can be had.
     std::int64_t 获取当前时间();
 
-    信号<int, const 字典&> 签到成功;
+    信号<int, const 字典&> 签到成功;  // the streak and what was paid: {金币, 灵石}
     信号<int> 连续签到更新;
     信号<> 重置提醒;
 

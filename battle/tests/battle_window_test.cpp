@@ -4,6 +4,7 @@
 
 #include "battle/tests/battle_window_fixture.h"
 #include "engine/format.h"
+#include "engine/log.h"
 #include "engine/timer.h"
 
 namespace {
@@ -196,6 +197,53 @@ TEST_F(战斗窗口测试, 挑战层胜后进层败后回野外) {
     EXPECT_EQ(窗口->当前遭遇().模式, "野外");
 }
 
+TEST_F(战斗窗口测试, 打赢的挑战层照记_即使地图在战斗中改了选择) {
+    struct 例 {
+        const char* 名;
+        std::function<void(地图窗口*)> 改选;
+        const char* 下一场模式;
+    };
+    const 例 表[] = {
+        {"改回野外",
+         [](地图窗口* 图) {
+             图->_on_东胜神州_pressed();
+             ASSERT_TRUE(图->_on_开始按钮_pressed());
+         },
+         "野外"},
+        {"改打另一个挑战",
+         [](地图窗口* 图) {
+             图->选择挑战地图(2003);
+             ASSERT_TRUE(图->_on_挑战开始挑战_pressed());
+         },
+         "挑战"},
+    };
+    强化玩家();
+    for (auto& e : 表) {
+        SCOPED_TRACE(e.名);
+        auto* 图 = 地图();
+        ASSERT_NE(图, nullptr);
+        L消息.清空();
+        for (const char* id : {"2001", "2003"}) 图->挑战进度[id] = 字典{{"最高层数", 0}, {"当前层数", 1}};
+        图->_on_北俱芦洲_pressed();
+        图->选择挑战地图(2001);
+        ASSERT_TRUE(图->_on_挑战开始挑战_pressed());
+        窗口->_on_开始战斗按钮_pressed();
+        e.改选(图);  // while the first layer is being fought
+        const auto 已结算 = 结算.size();
+        ASSERT_TRUE(跑到结算(已结算 + 1));
+        EXPECT_TRUE(有消息("🎉 第1层挑战成功！"));
+        EXPECT_EQ(图->挑战进度["2001"], (字典{{"最高层数", 1}, {"当前层数", 2}}));
+        EXPECT_EQ(图->挑战进度["2003"], (字典{{"最高层数", 0}, {"当前层数", 1}}));
+        const auto 灵石 = L属性.灵石();
+        图->万妖冢计时器()->timeout.发出();  // the income follows the new best layer
+        EXPECT_EQ(L属性.灵石(), 灵石 + 25);
+        场景树.推进(1.0 / 60);
+        EXPECT_EQ(窗口->当前遭遇().模式, e.下一场模式);
+        EXPECT_EQ(窗口->当前遭遇().挑战层数, std::string(e.下一场模式) == "挑战" ? 1 : 0);
+        窗口->_on_结束战斗_pressed();
+    }
+}
+
 TEST_F(战斗窗口测试, 战斗中改选只从下一场生效) {
     强化玩家();
     窗口->_on_开始战斗按钮_pressed();
@@ -218,6 +266,7 @@ TEST_F(战斗窗口测试, 没有敌人时停止战斗并说明原因) {
         const char* 名;
         std::function<void()> 选择;
         const char* 原因;
+        const char* 警告 = nullptr;
     };
     const 例 例子[] = {
         {"野外", [] { 敌人管理器.关卡ID = 7; }, "关卡 7 没有可用敌人，战斗已停止"},
@@ -230,6 +279,14 @@ TEST_F(战斗窗口测试, 没有敌人时停止战斗并说明原因) {
              敌人管理器.副本配置[1001]["每波敌人"] = 数组{{"青溟亲卫"}};
          },
          "副本 东海龙宫 第1波没有可用敌人，战斗已停止"},
+        {"副本的波不在表里",
+         [] {
+             敌人管理器.是否副本 = true;
+             敌人管理器.当前副本ID = 1001;
+             敌人管理器.当前波数 = 1;
+             敌人管理器.副本配置[1001]["每波敌人"] = 数组{{"赤焰亲卫"}};
+         },
+         "副本 东海龙宫 第2波没有可用敌人，战斗已停止", "副本 1001 第1波没有敌人配置"},
         {"挑战",
          [] {
              敌人管理器.敌人资源字典.clear();
@@ -244,6 +301,9 @@ TEST_F(战斗窗口测试, 没有敌人时停止战斗并说明原因) {
         e.选择();
         窗口->_on_开始战斗按钮_pressed();
         EXPECT_TRUE(有消息(e.原因));
+        if (e.警告) {
+            EXPECT_TRUE(日志::含有(e.警告));
+        }
         EXPECT_FALSE(L属性.战斗状态);
         EXPECT_TRUE(窗口->开始按钮可见());
         EXPECT_FALSE(敌人管理器.是否副本);

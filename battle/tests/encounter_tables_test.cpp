@@ -122,12 +122,24 @@ TEST_F(副本数值测试, 挑战层数值表) {
         EXPECT_DOUBLE_EQ(d["攻击速度"].get<double>(), r.速度);
         EXPECT_EQ(d["名称"], "兔天师");
     }
-    auto 精英 = 遭遇数值::挑战敌人属性(e, 2002, 100, true);
-    EXPECT_EQ(精英["名称"], "精英·兔天师");
-    EXPECT_EQ(精英["最大生命"], 150000000);
-    EXPECT_EQ(精英["攻击力"], 180000);
-    EXPECT_EQ(精英["防御力"], 120000);
-    EXPECT_NEAR(精英["暴击率"].get<double>(), 1.0, 1e-9);
+    // The elite's factor comes before the one cut to whole numbers: int(base × 1.5), worked out by
+    // hand from the exact fractions (layer 10: f = 9/99; layer 2000: f = 1999/99).
+    const 行 精英表[] = {
+        {2002, 10, 13977272, 32727, 21818, 0.545, 2.091, 0.136, 0.127, 3.0},
+        {2002, 100, 150000000, 180000, 120000, 1.0, 3.0, 0.5, 0.4, 2.1},
+        {2002, 2000, 3021590909, 3289090, 2192727, 10.595, 22.19, 8.176, 6.157, 1.0},
+        {2001, 10, 1290, 270, 171, 0, 1.5, 0, 0, 3.0},
+    };
+    for (auto& r : 精英表) {
+        auto 精英 = 遭遇数值::挑战敌人属性(e, r.挑战, r.层, true);
+        SCOPED_TRACE(testing::Message() << "精英 " << r.挑战 << " 第" << r.层 << "层");
+        EXPECT_EQ(精英["名称"], "精英·兔天师");
+        EXPECT_EQ(精英["最大生命"].get<std::int64_t>(), r.生命);
+        EXPECT_EQ(精英["攻击力"].get<std::int64_t>(), r.攻击);
+        EXPECT_EQ(精英["防御力"].get<std::int64_t>(), r.防御);
+        EXPECT_NEAR(精英["暴击率"].get<double>(), r.暴击率, 1e-3);
+        EXPECT_NEAR(精英["暴击伤害"].get<double>(), r.暴击伤害, 1e-2);
+    }
 
     EXPECT_EQ(遭遇数值::挑战敌人属性(e, 2001, 0, false)["最大生命"], 500);
     EXPECT_TRUE(日志::含有("挑战层数 0 无效"));

@@ -105,17 +105,14 @@ TEST_F(地图交接测试, 挑战开始的检查) {
 TEST_F(地图交接测试, 挑战成功记录实际打过的层且失败保持进度) {
     建窗口();
     设进度("2001", 6, 7);
-    敌人管理器.当前挑战ID = 2001;
-    敌人管理器.挑战层数 = 7;
     地图->选择挑战地图(2002);  // selecting another challenge mid-climb changes nothing below
-    地图->挑战成功();
+    地图->挑战成功(2001, 7);
     EXPECT_EQ(进度("2001"), (字典{{"最高层数", 7}, {"当前层数", 8}}));
     EXPECT_EQ(进度("2002"), (字典{{"最高层数", 0}, {"当前层数", 1}}));
     EXPECT_EQ(最后提示(), "🎉 挑战成功！进入第8层");
 
-    // The battle's counter decides, even when the map's record lags behind it.
-    敌人管理器.挑战层数 = 9;
-    地图->挑战成功();
+    // The layer fought decides, even when the map's record lags behind it.
+    地图->挑战成功(2001, 9);
     EXPECT_EQ(进度("2001"), (字典{{"最高层数", 9}, {"当前层数", 10}}));
 
     地图->_on_北俱芦洲_pressed();
@@ -133,9 +130,7 @@ TEST_F(地图交接测试, 挑战成功通知成就与任务) {
         调用.push_back(格式("任务:%s:%d", 名, 最高));
     };
     建窗口();
-    敌人管理器.当前挑战ID = 2002;
-    敌人管理器.挑战层数 = 1;
-    地图->挑战成功();
+    地图->挑战成功(2002, 1);
     EXPECT_EQ(调用, (std::vector<std::string>{"成就:挑战层数", "任务:锁妖塔:1"}));
     EXPECT_EQ(地图->获取挑战最高层数("锁妖塔"), 1);
     EXPECT_EQ(地图->获取挑战最高层数("修罗狱"), 0);
@@ -146,11 +141,8 @@ TEST_F(地图交接测试, 挑战进度随存档保存与读取) {
     ASSERT_TRUE(L存档.保存游戏());
     建窗口();
     EXPECT_EQ(进度("2001"), (字典{{"最高层数", 0}, {"当前层数", 1}}));
-    敌人管理器.当前挑战ID = 2001;
-    敌人管理器.挑战层数 = 1;
-    地图->挑战成功();
-    敌人管理器.挑战层数 = 2;
-    地图->挑战成功();
+    地图->挑战成功(2001, 1);
+    地图->挑战成功(2001, 2);
     ASSERT_TRUE(L存档.保存游戏());
 
     // The next run loads the save, then builds the window, which reads the progress back.

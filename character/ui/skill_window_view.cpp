@@ -30,7 +30,7 @@ QWidget* 创建技能格子视图(技能格子& 格子, QWidget* 父控件) {
     信息->setGeometry(边长 + 12, 4, qRound(技能格子::宽度) - 边长 - 16, 边长);
     信息->setStyleSheet("background: transparent;");
     auto 重绘 = [&格子, 图标, 信息, 边长] {
-        图标->setPixmap(加载图片(格子.图标路径, 格子.显示名, 边长));
+        图标->setPixmap(图片或替代图标(格子.图标路径, 格子.显示名, 边长));
         信息->setText(标记转Qt(格子.第一行) + "<br>" + 标记转Qt(格子.第二行));
     };
     重绘();

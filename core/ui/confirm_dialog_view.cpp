@@ -55,7 +55,10 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     // Drawn fully opaque: with the slightest translucency the title screen's buttons showed
     // through the dialog on this platform.
     面板->setStyleSheet(主题::弹窗样式("L弹窗"));
-    面板->setFixedSize(360, 280);
+    // The node's size, fixed: the shared one, or the one its caller asked for.
+    auto 定尺寸 = [面板](二维 尺寸) { 面板->setFixedSize(qRound(尺寸.x), qRound(尺寸.y)); };
+    定尺寸(弹窗.尺寸());
+    保持连接(面板, 弹窗.尺寸变化.连接到(定尺寸));
     auto* 竖排 = new QVBoxLayout(面板);
     竖排->setContentsMargins(20, 16, 20, 16);
     竖排->setSpacing(10);

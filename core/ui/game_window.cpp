@@ -17,9 +17,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "core/dev_config.h"
 #include "core/main_scene.h"
 #include "core/settings.h"
 #include "core/ui/theme.h"
+#include "engine/qt/view_registry.h"
 #include "engine/scene_tree.h"
 
 namespace {
@@ -41,7 +43,9 @@ class 按键过滤器 : public QObject {
         auto* 栏 = 场景树.根节点().查找<按钮层>("按钮层");
         if (!栏) return false;
         // The key goes on to the focused control as well: an open dialog still sees its Escape.
-        栏->处理按键(键, k->modifiers() & Qt::ControlModifier, 游戏窗口::文本框有焦点());
+        const QWidget* GM面板 = 栏->_GM面板 ? 视图注册表::视图(栏->_GM面板) : nullptr;
+        栏->处理按键(键, k->modifiers() & Qt::ControlModifier, 游戏窗口::文本框有焦点(),
+                     GM面板 && 游戏窗口::焦点在(GM面板));
         return false;
     }
 
@@ -146,6 +150,11 @@ bool 游戏窗口::文本框有焦点() {
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return !t->isReadOnly();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->isEditable();
     return false;
+}
+
+bool 游戏窗口::焦点在(const QWidget* 控件) {
+    auto* w = 实际焦点控件();
+    return 控件 && w && (w == 控件 || 控件->isAncestorOf(w));
 }
 
 QSize 游戏窗口::窗口化尺寸(const QSize& 可用尺寸) {

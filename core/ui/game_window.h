@@ -31,6 +31,8 @@ class 游戏窗口 : public QWidget {
     // Whether the focused widget takes typed text (line and text edits, spin boxes, editable lists),
     // looking through the canvas into the control that has the focus there.
     static bool 文本框有焦点();
+    // Whether the focused control (looked for the same way) lies inside the given widget.
+    static bool 焦点在(const QWidget* 控件);
 
   protected:
     void resizeEvent(QResizeEvent*) override;

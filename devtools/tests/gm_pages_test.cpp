@@ -9,6 +9,7 @@
 #include "character/equipment.h"
 #include "codex/achievements.h"
 #include "core/confirm_dialog.h"
+#include "core/dev_config.h"
 #include "core/save.h"
 #include "core/steam.h"
 #include "core/steam_client.h"
@@ -52,6 +53,15 @@ TEST_F(GM页面测试, 面板居中且一次只显示一页) {
     面板->显示面板();
     EXPECT_EQ(面板->当前标签, 4);
     EXPECT_EQ(面板->属性页()->金币, 1234);
+}
+
+TEST_F(GM页面测试, 紧急禁用关上打开的面板且不再显示) {
+    面板->显示面板();
+    ASSERT_TRUE(面板->可见());
+    L开发配置.紧急禁用所有调试();
+    EXPECT_FALSE(面板->可见());
+    面板->显示面板();
+    EXPECT_FALSE(面板->可见());
 }
 
 TEST_F(GM页面测试, 属性页经由守护的写入) {

@@ -51,6 +51,27 @@ TEST_F(物品管理页测试, 分类与搜索) {
     EXPECT_EQ(页->列表.size(), 5u);
 }
 
+TEST_F(物品管理页测试, 搜索也找模板的名字) {
+    写模板("resources/wp/xhp/hui_chun_dan.json", {{"名字", "回春丹"}, {"类型", 3}});
+    struct 例 {
+        const char* 搜索;
+        std::vector<std::string> 找到;
+    };
+    const 例 表[] = {
+        {"回春", {"hui_chun_dan"}},      // by 名字 only
+        {"HUI_CHUN", {"hui_chun_dan"}},  // by file name, any letter case
+        {"回血", {"回血草", "回血丹"}},  // file name and 名字 alike
+        {"没有这个", {}},
+    };
+    for (auto& e : 表) {
+        页->_on_物品管理搜索文本变化(e.搜索);
+        EXPECT_EQ(标签(), e.找到) << e.搜索;
+    }
+    页->_on_物品管理分类变化(4);  // the type filter applies to a search as well
+    页->_on_物品管理搜索文本变化("回");
+    EXPECT_EQ(标签(), (std::vector<std::string>{"hui_chun_dan", "回血丹"}));
+}
+
 TEST_F(物品管理页测试, 写回保留不显示的键并按编辑器写效果) {
     选中("回血丹");
     EXPECT_EQ(页->字段.效果类型, 2);

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/scene_tree.h"
 #include "pets/exploration.h"
+#include "pets/pet_window.h"
 #include "pets/tests/pet_fixture.h"
 
 namespace {
@@ -125,6 +126,23 @@ TEST_F(GM灵宠页测试, 探索中的灵宠被删除后离开探索) {
     EXPECT_FALSE(L灵宠探索.是否探索中);  // below three: ended, the harvest paid
     EXPECT_TRUE(L灵宠探索.探索灵宠列表.empty());
     EXPECT_EQ(L属性.金币(), 金币 + 500);
+}
+
+TEST_F(GM灵宠页测试, 列表跟着宠物窗口的放生与别处得到的灵宠) {
+    const std::string a = 宠("狐"), b = 宠("狼");
+    auto* 页 = 新页();
+    auto* 窗口 = 场景树.根节点().创建子节点<灵宠窗口>();
+    窗口->选择灵宠(a);
+    窗口->_on_放生按钮_pressed();
+    ASSERT_NE(窗口->弹窗(), nullptr);
+    窗口->弹窗()->_on_确定按钮_pressed();
+    ASSERT_EQ(L灵宠.查找灵宠(a), nullptr);
+    ASSERT_EQ(页->_灵宠_列表.size(), 1u);
+    EXPECT_EQ(页->_灵宠_列表[0].唯一ID, b);
+
+    const std::string c = 宠("熊");  // a drop, a quest reward
+    ASSERT_EQ(页->_灵宠_列表.size(), 2u);
+    EXPECT_EQ(页->_灵宠_列表[1].唯一ID, c);
 }
 
 TEST_F(GM灵宠页测试, 清空所有灵宠先问) {

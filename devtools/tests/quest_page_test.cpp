@@ -46,8 +46,8 @@ TEST_F(任务管理页测试, 列表延迟填充并加载到表单) {
     EXPECT_EQ(f.奖励灵石, 55);
     EXPECT_EQ(f.奖励物品, "[\n\t{\n\t\t\"模板\": \"回春丹\",\n\t\t\"数量\": 5\n\t}\n]");
 
-    选中("side_采药");  // sparse and out of range: defaults, clamps, and the unlisted goal kept
-    EXPECT_EQ(f.类型, "main");
+    选中("side_采药");  // sparse and out of range: defaults, clamps, and the unlisted type and goal kept
+    EXPECT_EQ(f.类型, "event");
     EXPECT_EQ(f.目标类型, "gather");
     EXPECT_EQ(f.目标数量, 9999);
     EXPECT_EQ(f.奖励灵石, 0);
@@ -75,8 +75,7 @@ TEST_F(任务管理页测试, 原样保存保留表单以外的一切) {
     // Every key of the three quests is as it was, except where the form clamps a value or holds
     // the same value under the keys it always writes.
     字典 期望 = 原文件;
-    期望["side_采药"].update({{"类型", "main"},
-                              {"目标数量", 9999},
+    期望["side_采药"].update({{"目标数量", 9999},
                               {"奖励灵石", 0},
                               {"前置任务", ""},
                               {"NPC接取", ""},

@@ -43,12 +43,16 @@ QComboBox* 选择框(const std::array<任务选项, N>& 表, QWidget* 父) {
     return c;
 }
 
-// Shows the code; one the table does not list gets an entry of its own after the table's.
+// Shows the code; one the table does not list gets an entry of its own after the table's, or, with
+// 未列出显示首项, shows as the first choice (the page keeps the code until one is chosen by hand).
 template <std::size_t N>
-void 选中代码(QComboBox* c, const std::array<任务选项, N>& 表, const std::string& 代码) {
+void 选中代码(QComboBox* c, const std::array<任务选项, N>& 表, const std::string& 代码,
+              bool 未列出显示首项 = false) {
     while (c->count() > static_cast<int>(N)) c->removeItem(c->count() - 1);
     int i = 任务管理页::选项索引(表, 代码);
-    if (i < 0) {
+    if (i < 0 && 未列出显示首项) {
+        i = 0;
+    } else if (i < 0) {
         c->addItem(Q(代码), Q(代码));
         i = static_cast<int>(N);
     }
@@ -135,7 +139,7 @@ QWidget* 创建任务管理页视图(任务管理页& 页, QWidget* 父控件) {
         ID->setReadOnly(页.ID只读);
         名称->setText(Q(f.名称));
         描述->setPlainText(Q(f.描述));
-        选中代码(类型, 任务管理页::任务类型表, f.类型);
+        选中代码(类型, 任务管理页::任务类型表, f.类型, true);
         前置->setText(Q(f.前置任务));
         接取->setText(Q(f.NPC接取));
         提交->setText(Q(f.NPC提交));
@@ -180,7 +184,9 @@ QWidget* 创建任务管理页视图(任务管理页& 页, QWidget* 父控件) {
             if (!*同步中 && i >= 0) 页.字段.*成员 = S(c->itemData(i).toString());
         });
     };
-    选择(类型, &任务编辑字段::类型);
+    // Every choice by hand, the one already shown included: an unlisted type shows as the first.
+    QObject::connect(类型, &QComboBox::activated, 根,
+                     [&页, 类型](int i) { 页.字段.类型 = S(类型->itemData(i).toString()); });
     选择(目标类型, &任务编辑字段::目标类型);
     auto 数字 = [&页, 同步中, 根](QSpinBox* b, int 任务编辑字段::*成员) {
         QObject::connect(b, &QSpinBox::valueChanged, 根, [&页, 同步中, 成员](int v) {

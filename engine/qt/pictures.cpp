@@ -81,3 +81,8 @@ QPixmap 加载图片(const std::string& 相对路径, const std::string& 名称,
     std::string 显示名 = 名称.empty() ? 路径::转UTF8(路径::从UTF8(相对路径).stem()) : 名称;
     return 替代图标(显示名, 边长);
 }
+
+QPixmap 图片或替代图标(const std::string& 相对路径, const std::string& 名称, int 边长) {
+    if (!相对路径.empty()) return 加载图片(相对路径, 名称, 边长);
+    return 名称.empty() ? QPixmap() : 替代图标(名称, 边长);
+}

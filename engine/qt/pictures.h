@@ -9,6 +9,9 @@
 // for the name (else the file's base name), with one warning per path.
 QPixmap 加载图片(const std::string& 相对路径, const std::string& 名称 = "", int 边长 = 64);
 bool 图片存在(const std::string& 相对路径);
+// For a picture a record may lack: with a path as 加载图片; with none, no file is asked for and the
+// fallback icon for the name stands in (no picture at all without a name either).
+QPixmap 图片或替代图标(const std::string& 相对路径, const std::string& 名称, int 边长 = 64);
 
 // A square of a colour taken from the name, with the name's first character in the middle.
 QPixmap 替代图标(const std::string& 名称, int 边长 = 64);

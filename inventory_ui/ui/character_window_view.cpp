@@ -27,7 +27,7 @@ QWidget* 创建角色形象视图(角色形象& 形象, QWidget* 父控件) {
     图->setStyleSheet("background: rgba(12, 18, 26, 160); border: 1px solid #4A5A6A; border-radius: 8px;");
     auto 重绘 = [&形象, 图] {
         const int 边 = qMin(qRound(形象.尺寸().x), qRound(形象.尺寸().y)) - 8;
-        图->setPixmap(加载图片(形象.纹理(), L属性.名称, 边));
+        图->setPixmap(图片或替代图标(形象.纹理(), L属性.名称, 边));
     };
     重绘();
     随对象保持(图, 形象.纹理变化.连接到(重绘));

@@ -38,7 +38,7 @@ QWidget* 创建灵宠技能格子视图(灵宠技能格子& 格子, QWidget* 父
                 .arg(qRound(c.r * 255))
                 .arg(qRound(c.g * 255))
                 .arg(qRound(c.b * 255)));
-        图标->setPixmap(格子.技能名.empty() ? QPixmap() : 加载图片(格子.图标, 格子.技能名, 60));
+        图标->setPixmap(格子.技能名.empty() ? QPixmap() : 图片或替代图标(格子.图标, 格子.技能名, 60));
         框->setToolTip({});
     };
     重绘();

@@ -209,7 +209,8 @@ QWidget* 创建灵宠窗口视图(灵宠窗口& 窗口, QWidget* 父控件) {
         竖排->activate();
     };
     auto 重绘详情 = [&窗口, 图, 名称, 改名, 信息, 出战, 放生, 自动] {
-        图->setPixmap(窗口.当前选中灵宠ID.empty() ? QPixmap() : 加载图片(窗口.图标, 窗口.名称输入, 128));
+        图->setPixmap(窗口.当前选中灵宠ID.empty() ? QPixmap()
+                                                  : 图片或替代图标(窗口.图标, 窗口.名称输入, 128));
         if (名称->text().toStdString() != 窗口.名称输入) 名称->setText(文(窗口.名称输入));
         名称->setReadOnly(!窗口.名称可编辑);
         名称->setStyleSheet(QStringLiteral("color: %1; background: rgba(0,0,0,120);").arg(文(窗口.名称颜色)));

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/message_log.h"
+#include "engine/paths.h"
 #include "engine/services.h"
 #include "inventory_ui/item_cell.h"
 #include "town/card_flip_deal.h"
@@ -110,6 +114,45 @@ TEST_F(翻牌测试, 首局用计数零并按翻牌次数出奖) {
     EXPECT_EQ(窗口->当前牌局().当前翻牌次数, 2);
     窗口->_on_格子点击(5);
     EXPECT_TRUE(有提示("宝箱券不足！需要1张", 2));
+}
+
+TEST_F(翻牌测试, 牌背图片读不出时背面只有数量) {
+    struct 例 {
+        const char* 名;
+        const char* 内容;  // the card back's bytes; nullptr: no such file
+        bool 有图;
+    };
+    const 例 表[] = {
+        {"图片完好",
+         "\x89PNG\r\n\x1a\n"
+         "IHDR",
+         true},
+        {"图片缺失", nullptr, false},
+        {"不是图片", "not a picture", false},
+    };
+    for (auto& e : 表) {
+        SCOPED_TRACE(e.名);
+        临时目录 数据;
+        ::setenv("QUORVEL_DATA_DIR", 数据.路径().c_str(), 1);
+        if (e.内容) {
+            const auto 文件 = 数据.路径() / 路径::从UTF8(翻牌窗口::未知图标路径);
+            std::filesystem::create_directories(文件.parent_path());
+            std::ofstream(文件, std::ios::binary) << e.内容;
+        }
+        建窗口();
+        for (int i : {0, 47}) {
+            const 字典 背面 = 窗口->_格子列表[static_cast<std::size_t>(i)]->物品数据();
+            EXPECT_EQ(背面.contains("图标"), e.有图);
+            EXPECT_EQ(背面["数量"], 1);
+        }
+        // A restored deal covers its closed cards the same way.
+        L存档._翻牌进度缓存 = 窗口->保存进度();
+        UI层->移除子节点(窗口);
+        建窗口();
+        EXPECT_EQ(窗口->_格子列表[3]->物品数据().contains("图标"), e.有图);
+        UI层->移除子节点(窗口);
+        ::setenv("QUORVEL_DATA_DIR", QUORVEL_SOURCE_DIR, 1);
+    }
 }
 
 TEST_F(翻牌测试, 翻出大奖后拒绝翻牌直到下一轮) {

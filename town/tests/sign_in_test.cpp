@@ -82,10 +82,17 @@ TEST_F(签到测试, 连续与中断按两次签到的间隔而定) {
 TEST_F(签到测试, 里程碑每局只付一次) {
     std::vector<int> 里程碑信号;
     auto c = L签到.连续签到更新.连接到([&](int d) { 里程碑信号.push_back(d); });
+    std::vector<字典> 签到信号;
+    auto c2 = L签到.签到成功.连接到([&](int, const 字典& 奖励) { 签到信号.push_back(奖励); });
     std::vector<std::int64_t> 金币;
     for (int d = 0; d < 7; ++d) 金币.push_back(签到于(某日零点 + d * 天 + 10 * 时).first);
     EXPECT_EQ(金币, (std::vector<std::int64_t>{100, 100, 300, 100, 100, 100, 600}));
     EXPECT_EQ(里程碑信号, (std::vector<int>{3, 7}));
+    // The success signal carries what was paid, a milestone's bonus included, and nothing else.
+    ASSERT_EQ(签到信号.size(), 7u);
+    EXPECT_EQ(签到信号[0], (字典{{"金币", 100}, {"灵石", 10}}));
+    EXPECT_EQ(签到信号[2], (字典{{"金币", 300}, {"灵石", 30}}));
+    EXPECT_EQ(签到信号[6], (字典{{"金币", 600}, {"灵石", 60}}));
     EXPECT_TRUE(日志::含有("[L签到] 🎁 解锁连续3天里程碑奖励！"));
 
     // Broken after day 7: days 3 and 7 of the new streak pay the base reward only.

@@ -94,6 +94,7 @@ TEST_F(角色视图测试, 技能窗口列出已学技能并设置出战槽) {
     auto 信息 = 文本(视图, "技能信息");
     ASSERT_EQ(信息.size(), 2);
     EXPECT_TRUE(信息[0].contains("破天一棍") || 信息[1].contains("破天一棍"));
+    EXPECT_FALSE(请求过空路径图片());  // a new row draws before it knows its skill
 
     auto* 槽1 = 视图->findChild<QWidget*>("技能槽1");
     ASSERT_NE(槽1, nullptr);

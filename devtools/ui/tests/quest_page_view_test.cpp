@@ -1,11 +1,14 @@
 // The quest editor's view on the offscreen platform: the list follows the page, picking a row fills
-// the form, and a goal type the choice does not list shows as an entry of its own.
+// the form, a goal type the choice does not list shows as an entry of its own, and an unlisted
+// quest type as the first choice.
 #if QUORVEL_DEV_BUILD
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -62,6 +65,16 @@ TEST_F(任务管理页视图测试, 列表可选且选中填表) {
     EXPECT_TRUE(金币已显示);
 
     列表->setCurrentRow(2);
+    // A type the choice does not list shows as its first entry and stays the quest's until a type
+    // is chosen by hand, that first one included.
+    auto* 类型 = 控件<QComboBox>("主线任务");
+    ASSERT_NE(类型, nullptr);
+    EXPECT_EQ(类型->count(), 3);
+    EXPECT_EQ(页->字段.类型, "event");
+    类型->showPopup();
+    QKeyEvent 回车(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(类型->view(), &回车);
+    EXPECT_EQ(页->字段.类型, "main");
     auto* 目标 = 控件<QComboBox>("gather");
     ASSERT_NE(目标, nullptr);
     EXPECT_EQ(目标->count(), 7);

@@ -13,12 +13,19 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "engine/log.h"
 #include "engine/qt/view_registry.h"
 
 inline void 挂接根控件(QWidget& 根, int 宽, int 高) {
     根.resize(宽, 高);
     根.show();
     视图注册表::挂接(&根);
+}
+
+// Whether a view asked for a picture with no path at all: the fallback's warning then names none.
+inline bool 请求过空路径图片() {
+    return std::any_of(日志::已捕获().begin(), 日志::已捕获().end(),
+                       [](const 日志行& 行) { return 行.文本.ends_with("使用替代图标: "); });
 }
 
 inline void 处理延迟删除() {

@@ -111,6 +111,7 @@ TEST_F(强化视图测试, 属性窗口穿着全套装备) {
 
     auto* 视图 = 视图注册表::视图(窗口);
     ASSERT_NE(视图, nullptr);
+    EXPECT_FALSE(请求过空路径图片());  // no look worn yet: the portrait is the name's icon
     for (auto* 格子 : 窗口->装备格子()) {
         EXPECT_FALSE(格子->唯一ID.empty()) << 格子->槽位名称;
         auto* v = 视图注册表::视图(格子);

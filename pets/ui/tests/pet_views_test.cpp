@@ -67,6 +67,7 @@ TEST_F(灵宠视图测试, 满列表与详情) {
     auto 格子 = 根.findChildren<QWidget*>("灵宠技能格子");
     for (auto* g : 格子) EXPECT_EQ(g->parentWidget(), 视图());
     EXPECT_EQ(格子.size(), 12);
+    EXPECT_FALSE(请求过空路径图片());  // these pets and skills have no pictures
     子<QPushButton>("出战按钮")->click();
     EXPECT_EQ(子<QPushButton>("出战按钮")->text(), "休息");
     EXPECT_EQ(子<QPushButton>("升级按钮") != nullptr, 灵宠窗口::有升级按钮);
