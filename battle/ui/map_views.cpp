@@ -17,6 +17,7 @@
 
 #include "battle/map_cells.h"
 #include "battle/map_window.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
 #include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
@@ -71,6 +72,7 @@ QWidget* 创建格子网格(节点& 容器, QWidget* 父控件, int 列数) {
     auto* 网格 = new QWidget(父控件);
     网格->setObjectName(QString::fromStdString(容器.名称()));
     auto* g = new QGridLayout(网格);
+    g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(8);
     int i = 0;
     for (auto& c : 容器.子节点())
@@ -192,7 +194,11 @@ QWidget* 创建地图窗口视图(地图窗口& 窗口, QWidget* 父控件) {
     网格竖->addWidget(创建格子网格(*窗口.野外容器(), 网格区, 4));
     网格竖->addWidget(创建格子网格(*窗口.副本容器(), 网格区, 4));
     网格竖->addWidget(创建格子网格(*窗口.挑战容器(), 网格区, 4));
-    主体->addWidget(滚动(网格区, 框架.框架), 3);
+    // The grids scroll up and down only: the column keeps room for four cells and the bar.
+    auto* 网格滚动 = 滚动(网格区, 框架.框架);
+    网格滚动->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    网格滚动->setMinimumWidth(网格区->minimumSizeHint().width() + 主题::滚动条宽);
+    主体->addWidget(网格滚动, 3);
 
     // Right: the previews.
     auto* 预览区 = new QWidget(框架.框架);
