@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
@@ -41,6 +44,31 @@ class 仙坊视图测试 : public 仙坊测试 {
         QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+    // How far a control's text stands out from its ground, as the web's contrast ratio (1 to 21):
+    // the ground is the commonest colour inside the control, the text the colour farthest from it.
+    static double 文字对比度(QWidget* w) {
+        const QImage 图 = w->grab().toImage();
+        auto 亮度 = [](QColor c) {
+            auto 通道 = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * 通道(c.redF()) + 0.7152 * 通道(c.greenF()) + 0.0722 * 通道(c.blueF());
+        };
+        auto 对比 = [&](QColor a, QColor b) {
+            const double x = 亮度(a), y = 亮度(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        const QRect 内 = 图.rect().adjusted(4, 4, -4, -4);
+        std::map<QRgb, int> 次数;
+        for (int y = 内.top(); y <= 内.bottom(); ++y)
+            for (int x = 内.left(); x <= 内.right(); ++x) ++次数[图.pixel(x, y)];
+        const QColor 底(std::max_element(次数.begin(), 次数.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first);
+        double 最大 = 1;
+        for (auto& [色, n] : 次数) 最大 = std::max(最大, 对比(QColor(色), 底));
+        return 最大;
+    }
     static void 存图(QWidget* w, const std::string& 名) {
         if (const char* 目录 = std::getenv("QUORVEL_SCREENSHOT_DIR"))
             w->grab().save(QString::fromStdString(std::string(目录) + "/" + 名 + ".png"));
@@ -69,6 +97,18 @@ TEST_F(仙坊视图测试, 每个分类的商品格子都在滚动区内) {
         EXPECT_EQ(static_cast<std::size_t>(格子们.size()), 窗口->商品列表(分类).size());
         for (auto* w : 格子们) EXPECT_TRUE(w->isVisible());
         存图(框, std::string("仙坊_") + 分类名称[static_cast<std::size_t>(i)]);
+    }
+}
+
+TEST_F(仙坊视图测试, 当前分类的按钮文字清楚可读) {
+    auto* 框 = 视图注册表::视图(窗口);
+    for (int i = 0; i < 分类数量; ++i) {
+        const QString 名 = QString::fromUtf8(分类名称[static_cast<std::size_t>(i)]);
+        SCOPED_TRACE(名.toStdString());
+        auto* 按钮 = 框->findChild<QPushButton*>(名);
+        按钮->click();
+        帧();
+        EXPECT_GE(文字对比度(按钮), 4.5);  // the web's threshold for body text
     }
 }
 
