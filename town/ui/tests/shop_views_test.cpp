@@ -14,8 +14,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/ui/shell_views.h"
+#include "engine/paths.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "engine/record.h"
 #include "town/sign_in.h"
 #include "town/sign_in_window.h"
 #include "town/tests/shop_fixture.h"
@@ -110,6 +113,36 @@ TEST_F(仙坊视图测试, 当前分类的按钮文字清楚可读) {
         帧();
         EXPECT_GE(文字对比度(按钮), 4.5);  // the web's threshold for body text
     }
+}
+
+TEST_F(仙坊视图测试, 购买对话框写得下每件商品的每一行) {
+    注册外壳服务视图();                                         // the confirm dialog's view
+    窗口->配置路径 = 路径::数据文件("config/shop_items.json");  // the game's own goods and texts
+    窗口->重新加载配置();
+    L属性.设置金币(记录::计数上限);
+    L属性.增加灵石(记录::计数上限);
+    L背包.添加物品("灵韵结晶", 999);
+    L背包.添加物品("妖魂玉", 999);
+    int 看过 = 0;
+    for (int i = 0; i < 分类数量; ++i) {
+        切到(static_cast<商品分类>(i));
+        帧();
+        for (const auto& 商品 : 窗口->商品列表(static_cast<商品分类>(i))) {
+            const auto id = 记录::取文本(商品, "ID");
+            auto* 弹窗 = 点击(id);
+            if (!弹窗) continue;  // sold out, locked or beyond its conditions
+            帧();
+            auto* 框 = 视图注册表::视图(弹窗);
+            ASSERT_NE(框, nullptr) << id;
+            auto* 描述 = 框->findChild<QLabel*>("描述标签");
+            EXPECT_LE(描述->heightForWidth(描述->width()), 描述->height()) << id << ": " << 弹窗->描述文本;
+            EXPECT_EQ(框->size(), QSize(360, 280)) << id;  // the shop's texts fit the usual size
+            ++看过;
+            弹窗->_on_取消按钮_pressed();
+            帧();
+        }
+    }
+    EXPECT_GT(看过, 0);
 }
 
 TEST_F(仙坊视图测试, 经画布绘制的商店与直接绘制的一样) {
