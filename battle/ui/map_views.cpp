@@ -44,13 +44,18 @@ QToolButton* 创建格子按钮(地图格子& 格, QWidget* 父控件) {
     auto* b = new QToolButton(父控件);
     b->setObjectName(QString::fromStdString(格.名称()));
     b->setFixedSize(qRound(地图格子::宽度), qRound(地图格子::高度));
-    b->setIconSize(QSize(图标边长, 图标边长));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto 重绘 = [&格, b] {
         const int v = qRound(格.色调 * 232);
+        // A cell without a name (a challenge's) shows its picture alone, at the cell's size: the
+        // picture carries the name beneath its scene.
+        const bool 只有图 = 格.按钮文字.empty();
+        const QSize 图尺寸 = 只有图 ? b->size() - QSize(12, 12) : QSize(图标边长, 图标边长);
+        b->setToolButtonStyle(只有图 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(图尺寸);
         b->setText(QString::fromStdString(格.按钮文字));
-        b->setIcon(格.按钮图标.empty() ? QIcon()
-                                       : QIcon(着色(加载图片(格.按钮图标, 格.按钮文字, 图标边长), 格.色调)));
+        b->setIcon(格.按钮图标.empty()
+                       ? QIcon()
+                       : QIcon(着色(加载图片(格.按钮图标, 格.按钮文字, 图尺寸.width()), 格.色调)));
         b->setStyleSheet(QStringLiteral("QToolButton { color: rgb(%1,%1,%1); background: rgba(20,28,38,200);"
                                         " border: 2px solid %2; border-radius: 6px; }")
                              .arg(v)
