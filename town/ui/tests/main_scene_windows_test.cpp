@@ -1,9 +1,14 @@
 // Every window of the main scene, as the player opens it over the town on the offscreen platform:
-// none lets the town show through, and its scroll bars wear the game's theme.
+// none lets the town show through, and its scroll bars wear the game's theme; the town figures'
+// hover names show above the town's panels.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
@@ -16,6 +21,7 @@
 #include "core/main_scene.h"
 #include "core/save.h"
 #include "core/ui/shell_assembly.h"
+#include "core/ui/theme.h"
 #include "core/window_manager.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
@@ -26,6 +32,7 @@
 #include "inventory_ui/ui/item_views.h"
 #include "pets/ui/looks_views.h"
 #include "pets/ui/pet_views.h"
+#include "town/npc_figure.h"
 #include "town/npc_figures.h"
 #include "town/ui/prayer_views.h"
 #include "town/ui/shop_views.h"
@@ -161,4 +168,43 @@ TEST_F(主场景窗口测试, 滚动区容得下内容的宽度_滚动条是主�
         n->隐藏();
     }
     EXPECT_GT(看过的滚动条, 0);
+}
+
+TEST_F(主场景窗口测试, 城镇人物的名字画在小镇的面板之上) {
+    const QColor 名字色(主题::颜色::暖字);
+    auto 名字色点 = [&](const QImage& 图, const QRect& 区) {
+        int n = 0;
+        for (int y = 区.top(); y <= 区.bottom(); ++y)
+            for (int x = 区.left(); x <= 区.right(); ++x) {
+                const QColor c = 图.pixelColor(x, y);
+                n += std::abs(c.red() - 名字色.red()) + std::abs(c.green() - 名字色.green()) +
+                         std::abs(c.blue() - 名字色.blue()) <
+                     60;
+            }
+        return n;
+    };
+    场景树.推进(游戏场景::淡入秒数);  // the town has faded in
+    for (auto& 子 : 场景->获取节点("NPC层")->子节点()) {
+        if (!dynamic_cast<NPC基类*>(子.get())) continue;  // the hidden item is no figure
+        SCOPED_TRACE(子->名称());
+        auto* 人物 = 视图注册表::视图(子.get());
+        ASSERT_NE(人物, nullptr);
+        auto* 按钮 = 人物->findChild<QPushButton*>("按钮");
+        ASSERT_NE(按钮, nullptr);
+        QEvent 进入(QEvent::Enter);
+        QCoreApplication::sendEvent(按钮, &进入);
+        帧();
+        QLabel* 名称 = nullptr;
+        for (auto* l : 人物->parentWidget()->findChildren<QLabel*>("名称标签"))
+            if (l->isVisible()) 名称 = l;
+        ASSERT_NE(名称, nullptr);
+        // As many of the name's letter pixels show in the scene as in the label drawn alone.
+        const int 单独 = 名字色点(名称->grab().toImage(), 名称->rect());
+        ASSERT_GT(单独, 0);
+        const QRect 区(名称->mapTo(&根, QPoint(0, 0)), 名称->size());
+        EXPECT_GE(名字色点(经画布绘制(根), 区), 单独 * 9 / 10);
+        QEvent 离开(QEvent::Leave);
+        QCoreApplication::sendEvent(按钮, &离开);
+        帧();
+    }
 }
