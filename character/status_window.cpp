@@ -55,8 +55,10 @@ void 状态窗口::_进入树() {
     // at once, not on the first tick.
     if (可见()) 刷新();
     _按需计时();
+    _靠在资源面板旁();
 }
 void 状态窗口::_离开树() {
+    _面板连接.断开全部();
     _刷新计时器->停止();
 }
 
@@ -151,6 +153,23 @@ void 状态窗口::刷新() {
         图标控件->更新文本(L状态.获取剩余时间文本(名));
         图标控件->设置提示内容(生成提示(名));
     }
+}
+
+// In the main scene the bar stands right of the currency panel, centred on its height, and follows
+// it as the panel's view gives it its size.
+void 状态窗口::_靠在资源面板旁() {
+    _面板连接.断开全部();
+    控件* 面板 = nullptr;
+    for (节点* n = 父节点(); n && !面板; n = n->父节点())
+        面板 = dynamic_cast<控件*>(n->获取子节点("资源面板"));
+    if (!面板) return;
+    auto 靠 = [this, 面板](二维) {
+        const 二维 位 = 面板->位置(), 尺 = 面板->尺寸();
+        if (尺.x > 0) 设置位置({位.x + 尺.x + 与资源面板间距, 位.y + (尺.y - 尺寸().y) / 2});
+    };
+    靠({});
+    _面板连接 += 面板->尺寸变化.连接到(靠);
+    _面板连接 += 面板->位置变化.连接到(靠);
 }
 
 void 状态窗口::_on_帮助按钮_pressed() {

@@ -1,5 +1,6 @@
 // 状态窗口: the status bar of the main scene — one icon per active player status with its remaining
-// time and a rich tooltip, refreshed every second while statuses are active.
+// time and a rich tooltip, refreshed every second while statuses are active. It stands beside the
+// currency panel when the scene has one.
 #pragma once
 
 #include <map>
@@ -13,7 +14,7 @@ class 状态图标;
 
 class 状态窗口 : public 控件 {
   public:
-    static constexpr double 图标间距 = 52;
+    static constexpr double 图标间距 = 52, 与资源面板间距 = 16;
 
     状态窗口();
     ~状态窗口() override;
@@ -38,9 +39,11 @@ class 状态窗口 : public 控件 {
   private:
     void _状态变化(const std::string& 状态名);
     void _按需计时();
+    void _靠在资源面板旁();
     节点* _容器;
     计时器* _刷新计时器;
     std::map<std::string, std::string> _图标缓存;
     std::map<std::string, 状态图标*> _控件缓存;
     连接组 _连接;
+    连接组 _面板连接;
 };

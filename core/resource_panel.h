@@ -1,5 +1,6 @@
 // 资源面板: the gold, spirit-stone and aura totals of the main scene. The shell cannot see the
-// character library, so whoever assembles the scene hands it where each total comes from.
+// character library, so whoever assembles the scene hands it where each total comes from. Its view
+// gives it the size it takes on screen, so the status bar can stand beside it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,9 @@ struct 货币来源 {
 class 资源面板 : public 控件 {
   public:
     资源面板(货币来源 金币, 货币来源 灵石, 货币来源 灵气);
+
+    // "金币:%d", "灵石:%d", "灵气:%d" (序号 0, 1, 2) with the total.
+    static std::string 格式化(int 序号, std::int64_t 总数);
 
     const std::string& 金币文本() const { return _文本[0]; }
     const std::string& 灵石文本() const { return _文本[1]; }

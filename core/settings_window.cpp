@@ -80,7 +80,7 @@ void 设置窗口::_on_保存按钮_pressed() {
 }
 
 void 设置窗口::_on_打开存档目录_pressed() {
-    if (文件夹打开器) 文件夹打开器(路径::用户数据目录());
+    _打开文件夹(路径::用户数据目录());
 }
 
 void 设置窗口::_on_打开备份目录_pressed() {
@@ -90,7 +90,14 @@ void 设置窗口::_on_打开备份目录_pressed() {
         L消息.添加系统("[color=#FF5252]备份目录不存在[/color]");
         return;
     }
-    if (文件夹打开器) 文件夹打开器(目录);
+    _打开文件夹(目录);
+}
+
+// Where no file browser answers, the player is told where the folder is, to go there by hand.
+void 设置窗口::_打开文件夹(const std::filesystem::path& 目录) {
+    if (文件夹打开器 && 文件夹打开器(目录)) return;
+    L消息.添加系统(格式("[color=#FFA726]⚠️ 无法打开文件夹，请手动前往：%s[/color]",
+                        转义标记(路径::转UTF8(目录))));
 }
 
 void 设置窗口::_on_诊断存档_pressed() {

@@ -44,4 +44,7 @@ class 设置窗口 : public 控件 {
 
   protected:
     void _进入树() override;
+
+  private:
+    void _打开文件夹(const std::filesystem::path& 目录);
 };

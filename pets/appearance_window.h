@@ -12,7 +12,7 @@ class 换装格子;
 
 class 换装窗口 : public 控件 {
   public:
-    static constexpr double 宽度 = 980, 高度 = 620;
+    static constexpr double 宽度 = 1000, 高度 = 620;
     static const std::vector<std::string> 形象顺序;
 
     struct 形象记录 {

@@ -17,6 +17,7 @@
 
 #include "battle/map_cells.h"
 #include "battle/map_window.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
 #include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
@@ -43,13 +44,18 @@ QToolButton* 创建格子按钮(地图格子& 格, QWidget* 父控件) {
     auto* b = new QToolButton(父控件);
     b->setObjectName(QString::fromStdString(格.名称()));
     b->setFixedSize(qRound(地图格子::宽度), qRound(地图格子::高度));
-    b->setIconSize(QSize(图标边长, 图标边长));
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto 重绘 = [&格, b] {
         const int v = qRound(格.色调 * 232);
+        // A cell without a name (a challenge's) shows its picture alone, at the cell's size: the
+        // picture carries the name beneath its scene.
+        const bool 只有图 = 格.按钮文字.empty();
+        const QSize 图尺寸 = 只有图 ? b->size() - QSize(12, 12) : QSize(图标边长, 图标边长);
+        b->setToolButtonStyle(只有图 ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+        b->setIconSize(图尺寸);
         b->setText(QString::fromStdString(格.按钮文字));
-        b->setIcon(格.按钮图标.empty() ? QIcon()
-                                       : QIcon(着色(加载图片(格.按钮图标, 格.按钮文字, 图标边长), 格.色调)));
+        b->setIcon(格.按钮图标.empty()
+                       ? QIcon()
+                       : QIcon(着色(加载图片(格.按钮图标, 格.按钮文字, 图尺寸.width()), 格.色调)));
         b->setStyleSheet(QStringLiteral("QToolButton { color: rgb(%1,%1,%1); background: rgba(20,28,38,200);"
                                         " border: 2px solid %2; border-radius: 6px; }")
                              .arg(v)
@@ -71,6 +77,7 @@ QWidget* 创建格子网格(节点& 容器, QWidget* 父控件, int 列数) {
     auto* 网格 = new QWidget(父控件);
     网格->setObjectName(QString::fromStdString(容器.名称()));
     auto* g = new QGridLayout(网格);
+    g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(8);
     int i = 0;
     for (auto& c : 容器.子节点())
@@ -192,7 +199,11 @@ QWidget* 创建地图窗口视图(地图窗口& 窗口, QWidget* 父控件) {
     网格竖->addWidget(创建格子网格(*窗口.野外容器(), 网格区, 4));
     网格竖->addWidget(创建格子网格(*窗口.副本容器(), 网格区, 4));
     网格竖->addWidget(创建格子网格(*窗口.挑战容器(), 网格区, 4));
-    主体->addWidget(滚动(网格区, 框架.框架), 3);
+    // The grids scroll up and down only: the column keeps room for four cells and the bar.
+    auto* 网格滚动 = 滚动(网格区, 框架.框架);
+    网格滚动->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    网格滚动->setMinimumWidth(网格区->minimumSizeHint().width() + 主题::滚动条宽);
+    主体->addWidget(网格滚动, 3);
 
     // Right: the previews.
     auto* 预览区 = new QWidget(框架.框架);

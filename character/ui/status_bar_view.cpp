@@ -1,5 +1,5 @@
 // The status bar's widgets: a transparent strip with a help button, and each icon's picture and
-// remaining time.
+// remaining time on a dark tile.
 #include <QLabel>
 #include <QPushButton>
 
@@ -38,6 +38,9 @@ QWidget* 创建状态窗口视图(状态窗口& 窗口, QWidget* 父控件) {
     auto* 面板 = new QWidget(父控件);
     面板->setObjectName("状态窗口");
     面板->setAttribute(Qt::WA_TranslucentBackground);
+    // Each icon on a dark tile like the currency panel's, its time readable over the sky.
+    面板->setStyleSheet(
+        QStringLiteral("#状态图标 { background: %1; border-radius: 8px; }").arg(主题::颜色::深底));
     auto* 帮助 = new QPushButton("?", 面板);
     帮助->setObjectName("帮助按钮");
     帮助->setToolTip("帮助");

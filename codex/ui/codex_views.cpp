@@ -6,19 +6,21 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "character/ui/hover_frame.h"
 #include "codex/codex.h"
 #include "codex/codex_cell.h"
 #include "codex/codex_window.h"
+#include "core/ui/theme.h"
 #include "core/ui/view_support.h"
+#include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/pictures.h"
 #include "engine/qt/view_registry.h"
 
 namespace {
 constexpr int 图标边长 = 64;
-constexpr const char* 窗口底色 = "24,22,30";
 
 class 格子框 : public 悬停框 {
   public:
@@ -116,9 +118,9 @@ QWidget* 创建图鉴格子视图(图鉴格子& 格子, QWidget* 父控件) {
         等级->setVisible(格子.等级可见);
         遮罩->setVisible(格子.锁定可见);
         遮罩->raise();
-        淡化->setStyleSheet(QString("background: rgba(%1,%2); border-radius: 6px;")
-                                .arg(窗口底色)
-                                .arg(std::clamp(1.0 - 格子.透明度, 0.0, 1.0)));
+        QColor 底(主题::颜色::面板);
+        底.setAlphaF(std::clamp(1.0 - 格子.透明度, 0.0, 1.0));
+        淡化->setStyleSheet(QString("background: %1; border-radius: 6px;").arg(底.name(QColor::HexArgb)));
         淡化->setVisible(格子.透明度 < 1.0);
         淡化->raise();
     };
@@ -128,24 +130,11 @@ QWidget* 创建图鉴格子视图(图鉴格子& 格子, QWidget* 父控件) {
 }
 
 QWidget* 创建图鉴窗口视图(图鉴窗口& 窗口, QWidget* 父控件) {
-    auto* 面板 = new QFrame(父控件);
-    面板->setObjectName("背景");
-    面板->setStyleSheet(
-        QString("QFrame#背景 { background: rgba(%1,240); border: 2px solid #A08850; border-radius: 8px; }"
-                "QLabel { color: #FFFFFF; background: transparent; }"
-                "QPushButton { color: #FFFFFF; background: rgba(255,255,255,30); border: 1px solid #806A40;"
-                " border-radius: 4px; padding: 4px; }"
-                "QPushButton:checked { background: #A08850; } QPushButton:disabled { color: #777777; }")
-            .arg(窗口底色));
+    // The head, tabs and page controls stand at the window's own places below the frame's title.
+    auto [面板, 内容] = 创建窗口框架(
+        父控件, "图鉴", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "图鉴窗口");
+    内容->addStretch();
     const int 宽 = qRound(图鉴窗口::宽度);
-    auto* 标题 = new QLabel("图鉴", 面板);
-    标题->setObjectName("标题");
-    标题->setGeometry(20, 10, 200, 28);
-    标题->setStyleSheet("color: #FFD700; font-size: 18px; font-weight: bold;");
-    auto* 关闭 = new QPushButton("×", 面板);
-    关闭->setObjectName("关闭按钮");
-    关闭->setGeometry(宽 - 42, 10, 30, 30);
-    QObject::connect(关闭, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_关闭按钮_pressed(); });
     auto* 功德 = new QLabel(面板);
     功德->setObjectName("功德显示");
     功德->setGeometry(20, 50, 300, 30);

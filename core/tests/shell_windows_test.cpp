@@ -169,6 +169,30 @@ TEST_F(主场景测试, 设置窗口的存档按钮与诊断) {
     EXPECT_NE(行.find("主存档状态：✅ 正常"), std::string::npos);
 }
 
+TEST_F(主场景测试, 打不开文件夹时消息窗口写出它的路径) {
+    auto* 窗 = 场景树.根节点().创建子节点<设置窗口>();
+    L存档.新建游戏();
+    std::filesystem::create_directories(路径::从UTF8(L存档.BACKUP_DIR));
+    窗->文件夹打开器 = [](const std::filesystem::path&) { return false; };  // no file browser answers
+    const std::pair<void (设置窗口::*)(), std::filesystem::path> 表[] = {
+        {&设置窗口::_on_打开存档目录_pressed, 路径::用户数据目录()},
+        {&设置窗口::_on_打开备份目录_pressed, 路径::从UTF8(L存档.BACKUP_DIR)}};
+    for (auto [按钮, 目录] : 表) {
+        SCOPED_TRACE(路径::转UTF8(目录));
+        L消息.清空();
+        (窗->*按钮)();
+        ASSERT_EQ(L消息.消息列表.size(), 1u);
+        EXPECT_EQ(L消息.消息列表.back()["分类"], "系统");
+        EXPECT_NE(L消息.消息列表.back()["文本"].get<std::string>().find(路径::转UTF8(目录)),
+                  std::string::npos);
+    }
+    // A folder that opened needs no line.
+    窗->文件夹打开器 = [](const std::filesystem::path&) { return true; };
+    L消息.清空();
+    窗->_on_打开存档目录_pressed();
+    EXPECT_TRUE(L消息.消息列表.empty());
+}
+
 TEST(诊断报告文本测试, 各行与缺省值) {
     字典 结果 = {
         {"主存档状态", "✅ 正常"},

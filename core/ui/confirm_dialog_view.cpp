@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/confirm_dialog.h"
 #include "core/ui/hover_report.h"
 #include "core/ui/theme.h"
@@ -55,8 +57,12 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     // Drawn fully opaque: with the slightest translucency the title screen's buttons showed
     // through the dialog on this platform.
     面板->setStyleSheet(主题::弹窗样式("L弹窗"));
-    // The node's size, fixed: the shared one, or the one its caller asked for.
-    auto 定尺寸 = [面板](二维 尺寸) { 面板->setFixedSize(qRound(尺寸.x), qRound(尺寸.y)); };
+    // The node's width, fixed (the shared one, or the one its caller asked for), and its height at
+    // the least: taller only when the text needs more room.
+    auto 定尺寸 = [面板](二维 尺寸) {
+        面板->setFixedWidth(qRound(尺寸.x));
+        面板->setMinimumHeight(qRound(尺寸.y));
+    };
     定尺寸(弹窗.尺寸());
     保持连接(面板, 弹窗.尺寸变化.连接到(定尺寸));
     auto* 竖排 = new QVBoxLayout(面板);
@@ -74,6 +80,7 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     auto* 数量容器 = new QWidget(面板);
     数量容器->setObjectName("数量选择容器");
     auto* 数量排 = new QVBoxLayout(数量容器);
+    数量排->setContentsMargins(0, 0, 0, 0);
     auto* 数量显示 = 命名标签("数量显示标签", 数量容器);
     auto* 滑动条 = new QSlider(Qt::Horizontal, 数量容器);
     滑动条->setObjectName("数量滑动条");
@@ -83,6 +90,7 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     auto* 总价容器 = new QWidget(面板);
     总价容器->setObjectName("总价容器");
     auto* 总价排 = new QHBoxLayout(总价容器);
+    总价排->setContentsMargins(0, 0, 0, 0);
     auto* 图标 = 命名标签("货币图标", 总价容器);
     auto* 总价 = 命名标签("总价标签", 总价容器);
     总价排->addStretch();
@@ -92,6 +100,7 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
 
     auto* 按钮容器 = new QWidget(面板);
     auto* 按钮排 = new QHBoxLayout(按钮容器);
+    按钮排->setContentsMargins(0, 0, 0, 0);
     auto* 取消 = new QPushButton(按钮容器);
     取消->setObjectName("取消按钮");
     auto* 确定 = new QPushButton(按钮容器);
@@ -105,7 +114,8 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
     竖排->addWidget(总价容器);
     竖排->addWidget(按钮容器);
 
-    auto 重绘 = [&弹窗, 标题, 描述, 数量容器, 数量显示, 滑动条, 总价容器, 图标, 总价, 取消, 确定] {
+    auto 重绘 = [&弹窗, 面板, 竖排, 标题, 描述, 数量容器, 数量显示, 滑动条, 总价容器, 图标, 总价, 取消,
+                 确定] {
         const auto& s = 弹窗.界面();
         标题->setText(纯文本转Qt(s.标题标签));
         描述->setText(标记转Qt(s.描述标签));
@@ -123,6 +133,7 @@ QWidget* 创建弹窗视图(L弹窗& 弹窗, QWidget* 父控件) {
         取消->setText(QString::fromStdString(s.取消按钮));
         确定->setText(QString::fromStdString(s.确定按钮));
         确定->setEnabled(s.确定可用);
+        面板->setMinimumHeight(std::max(qRound(弹窗.尺寸().y), 竖排->totalHeightForWidth(面板->width())));
     };
     重绘();
     保持连接(面板, 弹窗.界面变化.连接到(重绘));

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <vector>
+
 #include "core/dialogue_layer.h"
 #include "core/info_panel.h"
 #include "core/resource_panel.h"
@@ -12,6 +14,7 @@
 #include "core/ui/theme.h"
 #include "core/ui/view_connection.h"
 #include "engine/qt/pictures.h"
+#include "engine/record.h"
 
 QWidget* 创建展示窗口视图(展示窗口& 窗口, QWidget* 父控件) {
     auto* 视图 = new QWidget(父控件);
@@ -47,6 +50,7 @@ QWidget* 创建对话层视图(对话层& 层, QWidget* 父控件) {
 }
 
 QWidget* 创建资源面板视图(资源面板& 面板, QWidget* 父控件) {
+    constexpr int 货币图标边长 = 64;
     auto* 视图 = new QWidget(父控件);
     视图->setObjectName("资源面板");
     视图->setAttribute(Qt::WA_StyledBackground);
@@ -55,6 +59,7 @@ QWidget* 创建资源面板视图(资源面板& 面板, QWidget* 父控件) {
     auto* 行 = new QHBoxLayout(视图);
     行->setContentsMargins(12, 4, 12, 4);
     行->setSpacing(8);
+    std::vector<QLabel*> 标签;
     struct 项 {
         const char* 图标;
         const char* 名;
@@ -64,14 +69,26 @@ QWidget* 创建资源面板视图(资源面板& 面板, QWidget* 父控件) {
                                   项{"resources/ui/灵石.png", "灵石", &资源面板::灵石文本},
                                   项{"resources/ui/灵气.png", "灵气", &资源面板::灵气文本}}) {
         auto* 图 = new QLabel(视图);
-        图->setPixmap(加载图片(图标, 名, 24));
+        图->setPixmap(加载图片(图标, 名, 货币图标边长)
+                          .scaled(货币图标边长, 货币图标边长, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         行->addWidget(图);
         auto* l = new QLabel(QString::fromStdString((面板.*文本)()), 视图);
         l->setObjectName(QString(名) + "标签");
-        l->setMinimumWidth(84);
         行->addWidget(l);
+        标签.push_back(l);
         随对象保持(视图, 面板.文本变化.连接到(
                              [&面板, l, 文本] { l->setText(QString::fromStdString((面板.*文本)())); }));
     }
+    // Each label keeps room for the largest total a counter can hold, so a growing total never
+    // cuts its label nor moves the panel; the panel's size goes to its node for the status bar.
+    视图->ensurePolished();
+    for (int i = 0; i < 3; ++i) {
+        auto* l = 标签[static_cast<std::size_t>(i)];
+        l->ensurePolished();
+        const QString 最宽 = QString::fromStdString(资源面板::格式化(i, 记录::计数上限));
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(最宽) + 2);
+    }
+    视图->adjustSize();
+    面板.设置尺寸({static_cast<double>(视图->width()), static_cast<double>(视图->height())});
     return 视图;
 }

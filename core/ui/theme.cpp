@@ -37,6 +37,25 @@ QString 按钮样式() {
         .arg(按钮文字, 按钮, 按钮边框, 按钮悬停, 按钮选中, 按钮选中边框, 按钮禁用文字);
 }
 
+QString 滚动条样式() {
+    using namespace 颜色;
+    return QStringLiteral(
+               "QScrollBar:vertical { width: %1px; }"
+               "QScrollBar:horizontal { height: %1px; }"
+               "QScrollBar { background: %2; border: none; border-radius: %3px; margin: 0; }"
+               "QScrollBar::handle { background: %4; border-radius: %3px; }"
+               "QScrollBar::handle:vertical { min-height: 28px; }"
+               "QScrollBar::handle:horizontal { min-width: 28px; }"
+               "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: %5; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: "
+               "none; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(滚动条宽)
+        .arg(文本框底)
+        .arg(滚动条宽 / 2)
+        .arg(按钮悬停, 按钮边框);
+}
+
 QString 窗口样式(const QString& 对象名) {
     using namespace 颜色;
     return QStringLiteral(
@@ -50,7 +69,8 @@ QString 窗口样式(const QString& 对象名) {
                "QComboBox:disabled { color: %3; }"
                "QComboBox QAbstractItemView { color: %1; background: %4; selection-background-color: %5; }"
                "QTextBrowser { background: %6; border: 1px solid %7; color: %8; font-size: 15px; }")
-               .arg(按钮文字, 按钮, 按钮禁用文字, 面板, 按钮选中, 文本框底, 文本框边框, 正文);
+               .arg(按钮文字, 按钮, 按钮禁用文字, 面板, 按钮选中, 文本框底, 文本框边框, 正文) +
+           滚动条样式();
 }
 
 QString 小按钮样式() {
@@ -86,7 +106,8 @@ QString 玻璃样式(const QString& 对象名) {
     return QStringLiteral(
                "#%1 QTextBrowser { background: %2; color: %3; border: 1px solid %4; border-radius: 4px; }"
                "#%1 QCheckBox { color: %3; }")
-        .arg(对象名, 玻璃, 玻璃文字, 玻璃边框);
+               .arg(对象名, 玻璃, 玻璃文字, 玻璃边框) +
+           滚动条样式();
 }
 
 QString 弹窗样式(const QString& 对象名) {

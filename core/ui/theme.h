@@ -1,9 +1,9 @@
 // The game's one look, used by every view: named colours (CSS texts for style sheets, 主题::颜色),
 // the item quality colours (品质颜色), fonts (字体) and the standard style sheets: the opaque
-// window frame (窗口样式, which 创建窗口框架 applies), buttons (按钮样式, 小按钮样式, 栏按钮样式,
-// 主按钮样式), labels (文字样式), and the dark glass over the town (玻璃样式).
-// A window built on 创建窗口框架 (core/ui/window_frame.h) needs nothing else from here; a view that
-// draws something of its own takes its colours from 主题::颜色 rather than writing new ones.
+// window frame (窗口样式, which 创建窗口框架 applies) with its scroll bars (滚动条样式), buttons (按钮样式,
+// 小按钮样式, 栏按钮样式, 主按钮样式), labels (文字样式), and the dark glass over the town (玻璃样式). A
+// window built on 创建窗口框架 (core/ui/window_frame.h) needs nothing else from here; a view that draws
+// something of its own takes its colours from 主题::颜色 rather than writing new ones.
 #pragma once
 
 #include <QColor>
@@ -67,8 +67,12 @@ QFont 字体(int 像素, bool 粗体 = false);
 // "color: …; font-size: …px;" (and bold): for a label that differs from its window's text.
 QString 文字样式(const char* 颜色, int 像素 = 0, bool 粗体 = false);
 
-// The opaque window frame for the widget of that object name, with its labels, buttons, lists and
-// text boxes: the look of every window of the main scene.
+// The scroll bars' width: a scroll area that must not scroll sideways leaves this much beside its
+// content.
+inline constexpr int 滚动条宽 = 10;
+
+// The opaque window frame for the widget of that object name, with its labels, buttons, lists,
+// text boxes and scroll bars: the look of every window of the main scene.
 QString 窗口样式(const QString& 对象名);
 // A standard button inside a window or dialog (checkable buttons show their checked state).
 QString 按钮样式();
@@ -78,6 +82,8 @@ QString 小按钮样式();
 QString 栏按钮样式();
 // The title screen's three buttons.
 QString 主按钮样式();
+// Slim dark scroll bars without arrows, shown by the frame and the glass: a handle on a dark track.
+QString 滚动条样式();
 // A dark glass panel over the town for the widget of that object name (the message window).
 QString 玻璃样式(const QString& 对象名);
 // The confirm dialog's opaque panel for the widget of that object name.

@@ -23,12 +23,14 @@
     标题标签->setStyleSheet(主题::文字样式(主题::颜色::标题, 20, true));
     标题行->addWidget(标题标签);
     标题行->addStretch();
-    auto* 关闭按钮 = new QPushButton("✕", 框);
-    关闭按钮->setObjectName("关闭按钮");
-    关闭按钮->setFixedSize(32, 32);
-    关闭按钮->setStyleSheet("padding: 0;");
-    QObject::connect(关闭按钮, &QPushButton::clicked, 框, [f = std::move(关闭)] { f(); });
-    标题行->addWidget(关闭按钮);
+    if (关闭) {
+        auto* 关闭按钮 = new QPushButton("✕", 框);
+        关闭按钮->setObjectName("关闭按钮");
+        关闭按钮->setFixedSize(32, 32);
+        关闭按钮->setStyleSheet("padding: 0;");
+        QObject::connect(关闭按钮, &QPushButton::clicked, 框, [f = std::move(关闭)] { f(); });
+        标题行->addWidget(关闭按钮);
+    }
     竖->addLayout(标题行);
     auto* 内容 = new QVBoxLayout;
     竖->addLayout(内容, 1);

@@ -16,6 +16,7 @@ struct 窗口框架 {
 };
 
 // 对象名 names the frame (the window's unique name is a good choice; tests find it by that name).
+// Without a 关闭 action the frame has no close button (a panel that another control shows and hides).
 窗口框架 创建窗口框架(QWidget* 父控件, const QString& 标题, std::function<void()> 关闭,
                       const QString& 对象名 = "窗口框架");
 

@@ -3,28 +3,17 @@
 // two sell selectors, and the warehouse panel with its three page buttons.
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QPushButton>
 #include <QRegion>
+#include <QVBoxLayout>
 
 #include "character/backpack.h"
 #include "core/ui/view_support.h"
+#include "core/ui/window_frame.h"
 #include "inventory_ui/bag_window.h"
 #include "inventory_ui/ui/item_views.h"
 
 namespace {
-// Local look, until the shared theme arrives.
-const char* const 面板样式 =
-    "QFrame#面板 { background: rgba(24,22,30,250); border: 2px solid #A08850; border-radius: 8px; }"
-    "QLabel { color: #FFFFFF; background: transparent; }"
-    "QPushButton { color: #F0E6C8; background: rgba(70,60,40,220); border: 1px solid #A08850;"
-    " border-radius: 4px; padding: 4px 10px; font-size: 14px; }"
-    "QPushButton:hover { background: rgba(110,90,50,230); }"
-    "QComboBox { color: #F0E6C8; background: rgba(50,44,34,230); border: 1px solid #A08850;"
-    " border-radius: 4px; padding: 3px 8px; font-size: 14px; min-width: 110px; }"
-    "QComboBox QAbstractItemView { color: #F0E6C8; background: #2A2620; selection-background-color: #6A5A3A; "
-    "}";
-const char* const 标题样式 = "color: #FFD700; font-size: 18px; font-weight: bold;";
 const char* const 高亮样式 = "QPushButton { background: rgba(255,217,77,200); color: #201A10; }";
 constexpr int 按钮行Y = 52;
 
@@ -36,23 +25,11 @@ QPushButton* 按钮(QWidget* 父, const char* 名, const QString& 文本, int x,
     return b;
 }
 
-QFrame* 面板框(QWidget* 父, const QString& 标题) {
-    auto* 框 = new QFrame(父);
-    框->setObjectName("面板");
-    框->setStyleSheet(面板样式);
-    auto* t = new QLabel(标题, 框);
-    t->setObjectName("标题");
-    t->setGeometry(20, 12, 200, 28);
-    t->setStyleSheet(标题样式);
-    return 框;
-}
-
 QWidget* 背包面板视图(背包窗口& 窗口, QWidget* 父) {
-    auto* 框 = 面板框(父, "背包");
-    auto* 关闭 = new QPushButton("×", 框);
-    关闭->setObjectName("关闭按钮");
-    关闭->setGeometry(qRound(背包窗口::面板宽度) - 44, 10, 30, 30);
-    QObject::connect(关闭, &QPushButton::clicked, 框, [&窗口] { 窗口._on_关闭按钮_pressed(); });
+    // The buttons and the grid stand at the panel's own places below the frame's title.
+    auto [框, 内容] = 创建窗口框架(
+        父, "背包", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "背景");
+    内容->addStretch();
     auto* 宝石 = 按钮(框, "宝石按钮", "宝石", 18, 80, [&窗口] { 窗口._on_宝石按钮_pressed(); });
     按钮(框, "整理按钮", "整理", 106, 80, [&窗口] { 窗口._on_整理按钮_pressed(); });
     按钮(框, "仓库按钮", "仓库", 194, 80, [&窗口] { 窗口._on_仓库按钮_pressed(); });
@@ -79,7 +56,9 @@ QWidget* 背包面板视图(背包窗口& 窗口, QWidget* 父) {
 }
 
 QWidget* 仓库面板视图(背包窗口& 窗口, QWidget* 父) {
-    auto* 框 = 面板框(父, "仓库");
+    // No close button: the bag's warehouse button shows and hides the panel.
+    auto [框, 内容] = 创建窗口框架(父, "仓库", {}, "仓库背景");
+    内容->addStretch();
     std::array<QPushButton*, 3> 页;
     const char* 名[] = {"仓库一", "仓库二", "仓库三"};
     const char* 文[] = {"第一页", "第二页", "第三页"};
@@ -117,9 +96,5 @@ QWidget* 创建背包窗口视图(背包窗口& 窗口, QWidget* 父控件) {
 QWidget* 创建背包面板视图(背包面板& 面板, QWidget* 父控件) {
     auto* 窗口 = dynamic_cast<背包窗口*>(面板.父节点());
     if (!窗口) return nullptr;
-    auto* v = 面板.名称() == "仓库背景" ? 仓库面板视图(*窗口, 父控件) : 背包面板视图(*窗口, 父控件);
-    v->setObjectName(QString::fromStdString(面板.名称()));
-    // The stylesheet keys on the frame's own name.
-    v->setStyleSheet(QString(面板样式).replace("#面板", "#" + v->objectName()));
-    return v;
+    return 面板.名称() == "仓库背景" ? 仓库面板视图(*窗口, 父控件) : 背包面板视图(*窗口, 父控件);
 }

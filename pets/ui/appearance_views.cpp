@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "character/ui/hover_frame.h"
 #include "core/ui/view_support.h"
+#include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/pictures.h"
 #include "pets/appearance_cell.h"
@@ -77,27 +79,18 @@ QWidget* 创建换装格子视图(换装格子& 格子, QWidget* 父控件) {
 }
 
 QWidget* 创建换装窗口视图(换装窗口& 窗口, QWidget* 父控件) {
-    auto* 面板 = new QFrame(父控件);
-    面板->setObjectName("换装窗口");
-    面板->setStyleSheet(
-        "QFrame#换装窗口 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
-        "QLabel { color: #FFFFFF; }");
-    auto* 标题 = new QLabel("换装", 面板);
-    标题->setObjectName("标题");
-    标题->setGeometry(20, 12, 200, 26);
-    标题->setStyleSheet("color: #FFD700; font-size: 18px; font-weight: bold;");
-    auto* 关闭 = new QPushButton("×", 面板);
-    关闭->setObjectName("关闭按钮");
-    关闭->setGeometry(qRound(换装窗口::宽度) - 40, 10, 28, 28);
-    QObject::connect(关闭, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_关闭按钮_pressed(); });
+    auto [面板, 内容] = 创建窗口框架(
+        父控件, "换装", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "换装窗口");
+    // The grid scrolls up and down only: the window is wide enough for its columns beside the bar.
     auto* 滑动 = new QScrollArea(面板);
     滑动->setObjectName("滑动容器");
-    滑动->setGeometry(20, 50, qRound(换装窗口::宽度) - 40, qRound(换装窗口::高度) - 70);
     滑动->setFrameShape(QFrame::NoFrame);
+    滑动->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     滑动->setStyleSheet("QScrollArea, QWidget#换装容器内容 { background: transparent; }");
-    auto* 内容 = new QWidget;
-    内容->setObjectName("换装容器内容");
-    内容->resize(1, 1);
-    滑动->setWidget(内容);
+    auto* 容器 = new QWidget;
+    容器->setObjectName("换装容器内容");
+    容器->resize(1, 1);
+    滑动->setWidget(容器);
+    内容->addWidget(滑动);
     return 面板;
 }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "core/ui/view_support.h"
+#include "core/ui/window_frame.h"
 #include "engine/qt/markup.h"
 #include "engine/qt/pictures.h"
 #include "pets/artifact_window.h"
@@ -40,19 +42,11 @@ QWidget* 创建法宝按钮视图(法宝列表按钮& 按钮, QWidget* 父控件
 }
 
 QWidget* 创建法宝窗口视图(法宝窗口& 窗口, QWidget* 父控件) {
-    auto* 面板 = new QFrame(父控件);
-    面板->setObjectName("法宝窗口");
-    面板->setStyleSheet(
-        "QFrame#法宝窗口 { background: rgba(24,22,30,240); border: 2px solid #A08850; border-radius: 8px; }"
-        "QLabel { color: #FFFFFF; }");
-    auto* 标题 = new QLabel("法宝", 面板);
-    标题->setObjectName("标题");
-    标题->setGeometry(20, 12, 200, 26);
-    标题->setStyleSheet("color: #FFD700; font-size: 18px; font-weight: bold;");
-    auto* 关闭 = new QPushButton("×", 面板);
-    关闭->setObjectName("关闭按钮");
-    关闭->setGeometry(qRound(法宝窗口::宽度) - 40, 10, 28, 28);
-    QObject::connect(关闭, &QPushButton::clicked, 面板, [&窗口] { 窗口._on_关闭按钮_pressed(); });
+    // The list, picture, detail and advance button stand at the window's own places below the
+    // frame's title.
+    auto [面板, 列] = 创建窗口框架(
+        父控件, "法宝", [&窗口] { 窗口._on_关闭按钮_pressed(); }, "法宝窗口");
+    列->addStretch();
 
     auto* 滚动 = new QScrollArea(面板);
     滚动->setObjectName("滚动区域");

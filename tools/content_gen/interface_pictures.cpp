@@ -59,6 +59,8 @@ QColor 色(int r, int g, int b, int a = 255) {
     return QColor(r, g, b, a);
 }
 
+// A challenge's cell shows its picture alone, so its picture carries the name, in a band beneath
+// the scene rather than over it.
 struct 地图项 {
     const char* 名;
     const char* 字形;
@@ -106,11 +108,17 @@ void 画地图() {
         QPainterPath 圆角;
         圆角.addRoundedRect(QRectF(0, 0, 宽, 高), 14, 14);
         p.setClipPath(圆角);
-        画山水(p, QRectF(0, 0, 宽, 高), 项.景);
-        画具::画字形(p, QRectF(宽 / 2 - 34, 高 / 2 - 40, 68, 68), 项.字形, 0.86);
-        if (项.写名)
-            画具::画汉字(p, QRectF(0, 高 - 40, 宽, 36), 项.名 == std::string("挑战未开放") ? "未开放" : 项.名,
+        const double 名带 = 项.写名 ? 36 : 0;
+        const QRectF 景框(0, 0, 宽, 高 - 名带);
+        画山水(p, 景框, 项.景);
+        画具::画字形(p, QRectF(景框.center() - QPointF(34, 34), QSizeF(68, 68)), 项.字形, 0.86);
+        if (项.写名) {
+            const QRectF 带(0, 高 - 名带, 宽, 名带);
+            p.fillRect(带, QColor(28, 22, 34));
+            p.fillRect(QRectF(0, 带.top(), 宽, 2), QColor(200, 160, 90));
+            画具::画汉字(p, 带.adjusted(0, 2, 0, 0), 项.名 == std::string("挑战未开放") ? "未开放" : 项.名,
                          QColor(255, 235, 190), 0.75);
+        }
         p.setClipping(false);
         p.setPen(QPen(QColor(200, 160, 90), 3));
         p.setBrush(Qt::NoBrush);

@@ -125,7 +125,8 @@ void 画一件(const nlohmann::ordered_json& 记录) {
         const int 阶 = 名.back() - '0';
         底();
         形状::宝石(p, 框, 宝石色(名), 阶);
-        画具::画汉字(p, QRectF(52, 52, 24, 24), QString::number(阶), QColor(255, 240, 200), 0.8);
+        // The grade in the top corner: the cell writes the stack count in the bottom one.
+        画具::画汉字(p, QRectF(4, 4, 24, 24), QString::number(阶), QColor(255, 240, 200), 0.8);
     } else if (类型 == 5) {
         底();
         形状::书(p, 框, 画具::混合(品色, QColor(60, 40, 90), 0.35), QString::fromStdString(名).left(1));

@@ -1,8 +1,10 @@
 // An NPC figure's widget: its picture drawn at the animated hover scale about its centre, a flat
-// button over it that reports hover and click to the node, and the labels the node describes.
+// button over it that reports hover and click to the node, and the labels the node describes; the
+// hover name above the town's panels.
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariantAnimation>
 
@@ -32,14 +34,15 @@ class 人物视图 : public QWidget {
         _按钮->installEventFilter(this);
         QObject::connect(_按钮, &QPushButton::clicked, this, [this] { _人物._on_按钮_pressed(); });
 
-        _名称 = new QLabel(QString::fromStdString(人物.显示名称()), this);
+        // The name is drawn above the town's panels (the exploration panel, the message window),
+        // so it stands beside the figure's view rather than inside it, and rises when shown.
+        _名称 = new QLabel(QString::fromStdString(人物.显示名称()), 父控件 ? 父控件 : this);
         _名称->setObjectName("名称标签");
         _名称->setAlignment(Qt::AlignCenter);
         _名称->setStyleSheet(主题::文字样式(主题::颜色::暖字, 16, true) +
                              QStringLiteral(" background: %1; border-radius: 6px;").arg(主题::颜色::暖底));
-        _名称->setGeometry(10, height() - 34, width() - 20, 28);
         _名称->setAttribute(Qt::WA_TransparentForMouseEvents);
-        _名称->setVisible(人物.名称标签可见());
+        _显示名称();
 
         _动画 = new QVariantAnimation(this);
         _动画->setEasingCurve(QEasingCurve::OutBack);
@@ -51,6 +54,8 @@ class 人物视图 : public QWidget {
         _按钮->raise();
     }
 
+    ~人物视图() override { delete _名称.data(); }
+
     double 当前缩放() const { return _缩放; }
 
   protected:
@@ -59,6 +64,9 @@ class 人物视图 : public QWidget {
         if (e->type() == QEvent::Leave) _人物._on_按钮_mouse_exited();
         return false;
     }
+
+    void moveEvent(QMoveEvent*) override { _放置名称(); }
+    void resizeEvent(QResizeEvent*) override { _放置名称(); }
 
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -75,13 +83,26 @@ class 人物视图 : public QWidget {
         _动画->setStartValue(_缩放);
         _动画->setEndValue(_人物.目标缩放());
         _动画->start();
+        _显示名称();
+    }
+
+    // Over the figure's lower edge, wherever the figure's view stands.
+    void _放置名称() {
+        if (!_名称) return;
+        const QRect 名区(10, height() - 34, width() - 20, 28);
+        _名称->setGeometry(名区.translated(_名称->parentWidget() == this ? QPoint() : pos()));
+    }
+    void _显示名称() {
+        if (!_名称) return;
+        _放置名称();
         _名称->setVisible(_人物.名称标签可见());
+        if (_名称->isVisible()) _名称->raise();
     }
 
     NPC基类& _人物;
     QPixmap _图;
     QPushButton* _按钮;
-    QLabel* _名称;
+    QPointer<QLabel> _名称;
     QVariantAnimation* _动画;
     double _缩放 = 1.0;
 };

@@ -1,4 +1,4 @@
-// The shop window's widgets: the four currency tabs, tinted while current, and the scroll area that
+// The shop window's widgets: the four currency tabs, the current one tinted, and the scroll area that
 // holds the grid of shop cells.
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,11 +37,16 @@ QWidget* 创建仙坊窗口视图(仙坊窗口& 窗口, QWidget* 父控件) {
         "#商品容器, #qt_scrollarea_viewport, #商品网格 { background: transparent; border: none; }");
     竖->addWidget(容器, 1);
 
+    // The current tab is filled with its colour under dark text, readable on every colour of the
+    // four; the others keep white text on the frame's buttons.
     auto 刷新 = [&窗口, 按钮] {
         for (int i = 0; i < 分类数量; ++i) {
             const auto 分类 = static_cast<商品分类>(i);
-            const QString 色 = 分类 == 窗口.当前分类 ? 仙坊窗口::分类颜色(分类) : "white";
-            按钮[static_cast<std::size_t>(i)]->setStyleSheet(QString("color: %1;").arg(色));
+            按钮[static_cast<std::size_t>(i)]->setStyleSheet(
+                分类 == 窗口.当前分类 ? QString("QPushButton { color: black; font-weight: bold; background: "
+                                                "%1; border-color: %1; }")
+                                            .arg(仙坊窗口::分类颜色(分类))
+                                      : QString("color: white;"));
         }
     };
     刷新();

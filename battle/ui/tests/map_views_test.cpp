@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include "battle/map_window.h"
 #include "battle/tests/enemy_fixture.h"
 #include "battle/ui/map_views.h"
+#include "engine/paths.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
@@ -61,6 +63,29 @@ TEST_F(地图视图测试, 三个网格与区域按钮跟随模式) {
     EXPECT_TRUE(找<QLabel>("敌人信息", "副本敌人预览")->text().contains("东海龙宫"));
     找<QToolButton>("副本格子", "副本容器")->click();  // 1001, the first
     EXPECT_EQ(地图->当前选择的副本, 1001);
+}
+
+TEST_F(地图视图测试, 挑战格子只显示图片_名字写在图中景色之下) {
+    找<QPushButton>("北俱芦洲")->click();
+    const auto 格子 = 视图->findChild<QWidget*>("挑战容器")->findChildren<QToolButton*>();
+    ASSERT_EQ(格子.size(), 3);
+    for (auto* b : 格子) {
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_GE(b->iconSize().width(), b->width() * 4 / 5);  // the picture at the cell's size
+    }
+    // The name stands in a plain band beneath the scene: the band's ends hold no scenery.
+    for (auto* 名 : {"万妖冢", "锁妖塔", "挑战未开放"}) {
+        const QImage 图(QString::fromStdString(
+            路径::转UTF8(路径::数据文件(std::string("resources/ui/map/") + 名 + ".png"))));
+        ASSERT_FALSE(图.isNull()) << 名;
+        const int 带 = 图.height() * 11 / 12;
+        for (QPoint 点 : {QPoint(8, 带), QPoint(图.width() - 9, 带), QPoint(8, 图.height() * 4 / 5)})
+            EXPECT_EQ(图.pixel(点), 图.pixel(图.width() - 9, 图.height() * 4 / 5)) << 名;
+    }
+    // The wild cells keep the name under their picture.
+    for (auto* b : 视图->findChild<QWidget*>("野外容器")->findChildren<QToolButton*>())
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
 TEST_F(地图视图测试, 难度框作为一个选择) {

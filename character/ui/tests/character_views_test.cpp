@@ -23,6 +23,7 @@
 #include "core/ui/theme.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "engine/record.h"
 #include "engine/scene_tree.h"
 #include "engine/testing/test_world.h"
 
@@ -143,6 +144,43 @@ TEST_F(角色视图测试, 角色把资源面板放进主场景并显示货币) 
     L属性.增加灵石(35);
     EXPECT_EQ(视图->findChild<QLabel*>("灵石标签")->text(), "灵石:35");
     EXPECT_EQ(视图->findChild<QLabel*>("金币标签")->text(), QString("金币:%1").arg(L属性.金币()));
+}
+
+TEST_F(角色视图测试, 货币标签随时写全任何数目_状态图标在面板旁不压着它) {
+    auto* 场景 = static_cast<游戏场景*>(场景树.根节点().添加子节点(主场景::立即构建()));
+    L状态.添加永久状态("道心", "攻击力", 3);  // an icon that reads "永久", like the aura's
+    场景树.推进(0.1);
+    QCoreApplication::processEvents();
+    auto* 面板 = 视图注册表::视图(场景->获取节点("资源面板"));
+    auto* 状态栏 = 视图注册表::视图(场景->获取节点("UI层/状态窗口"));
+    ASSERT_TRUE(面板 && 状态栏);
+    const QRect 面板区(面板->mapTo(&根, QPoint(0, 0)), 面板->size());
+    for (std::int64_t 数目 : {std::int64_t{10'000'000}, std::int64_t{200'000}, 记录::计数上限}) {
+        SCOPED_TRACE(数目);
+        L属性.设置金币(数目);
+        L属性.减少灵石(L属性.灵石());
+        L属性.增加灵石(数目);
+        L属性.设置灵气(数目);
+        QCoreApplication::processEvents();
+        for (auto* 名 : {"金币", "灵石", "灵气"}) {
+            auto* l = 面板->findChild<QLabel*>(QString(名) + "标签");
+            EXPECT_EQ(l->text(), QString("%1:%2").arg(名).arg(数目));
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << 名;
+            EXPECT_TRUE(
+                QRect(QPoint(0, 0), 面板->size()).contains(QRect(l->mapTo(面板, QPoint(0, 0)), l->size())))
+                << 名;
+        }
+        EXPECT_EQ(QRect(面板->mapTo(&根, QPoint(0, 0)), 面板->size()), 面板区);  // the panel stays put
+    }
+    auto 图标 = 状态栏->findChildren<QWidget*>("状态图标");
+    ASSERT_EQ(图标.size(), 1);
+    EXPECT_EQ(图标[0]->findChild<QLabel*>("数值标签")->text(), "永久");
+    const QRect 图标区(图标[0]->mapTo(&根, QPoint(0, 0)), 图标[0]->size());
+    // Beside the panel within its height, over none of its icons and labels.
+    EXPECT_FALSE(图标区.intersects(面板区));
+    EXPECT_GE(图标区.top(), 面板区.top());
+    EXPECT_LE(图标区.bottom(), 面板区.bottom());
+    EXPECT_LE(QRect(状态栏->mapTo(&根, QPoint(0, 0)), 状态栏->size()).right(), 根.width());
 }
 
 TEST_F(角色视图测试, 开始场景开局时重算角色属性) {

@@ -122,6 +122,25 @@ TEST_F(外壳视图测试, 滑动条与总价互相跟随) {
     EXPECT_FALSE(找<QPushButton>(视图注册表::视图(e), "确定按钮")->isEnabled());
 }
 
+TEST_F(外壳视图测试, 对话框的文字多过常用尺寸时对话框变高而不切掉文字) {
+    auto* d = L弹窗::创建();
+    std::string 长文;
+    for (int i = 0; i < 12; ++i) 长文 += "这一行写着物品的长长说明，直到对话框放不下为止。\n";
+    d->设置内容("出售 - 长说明", 长文 + "最后一行");
+    d->启用数量选择(5, 1, 10, "出售");
+    d->弹出();
+    QCoreApplication::processEvents();
+    QWidget* 视图 = 视图注册表::视图(d);
+    auto* 描述 = 找<QLabel>(视图, "描述标签");
+    ASSERT_TRUE(视图 && 描述);
+    EXPECT_EQ(视图->width(), 360);
+    EXPECT_GT(视图->height(), 280);
+    EXPECT_LE(描述->heightForWidth(描述->width()), 描述->height());
+    EXPECT_LE(找<QPushButton>(视图, "确定按钮")->mapTo(视图, QPoint(0, 0)).y() +
+                  找<QPushButton>(视图, "确定按钮")->height(),
+              视图->height());
+}
+
 TEST_F(外壳视图测试, 提示框按测得的文字宽度排版) {
     auto* 框 = 场景树.根节点().创建子节点<LTooltip>();
     框->显示("[b]一段足够长的提示文字，用来检查自动换行是否在二百八十像素处发生，而不是更宽[/b]");

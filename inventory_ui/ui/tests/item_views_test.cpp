@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "character/equipment.h"
+#include "character/gem_store.h"
 #include "core/tooltip.h"
 #include "core/ui/testing/game_window_input.h"
 #include "engine/qt/testing/view_test_support.h"
@@ -68,6 +70,33 @@ TEST_F(物品视图测试, 满背包显示一百二十格带品质边框) {
     EXPECT_NEAR(边.redF(), 期望.r, 0.12);
     EXPECT_NEAR(边.greenF(), 期望.g, 0.12);
     EXPECT_NEAR(边.blueF(), 期望.b, 0.12);
+}
+
+TEST_F(物品视图测试, 宝石格子的数量角上没有宝石图里的等级) {
+    // Where a stack's count is written, a gem's own picture leaves the corner dark: grade 1 × 4
+    // reads "4", not "14".
+    auto* 格 = 场景树.根节点().创建子节点<物品格子>("宝石仓库");
+    格->设置尺寸({物品格子::边长, 物品格子::边长});
+    for (const char* 类别 : L宝石类::宝石类别顺序)
+        for (int 级 = 1; 级 <= 8; ++级) {
+            const std::string 名 = std::string(类别) + "宝石" + std::to_string(级);
+            SCOPED_TRACE(名);
+            格->设置物品数据(字典{{"图标", "resources/wp/bs/icons/" + 名 + ".png"}, {"数量", 1}});
+            帧(1);
+            auto* w = 视图(格);
+            ASSERT_NE(w, nullptr);
+            QFont f = w->font();
+            f.setBold(true);
+            f.setPixelSize(12);
+            const QRect 数量角 = QFontMetrics(f).boundingRect(w->rect().adjusted(2, 2, -4, -2),
+                                                              Qt::AlignRight | Qt::AlignBottom, "4");
+            const QImage 图 = w->grab().toImage();
+            int 亮点 = 0;
+            for (int y = 数量角.top(); y <= 数量角.bottom(); ++y)
+                for (int x = 数量角.left(); x <= 数量角.right(); ++x)
+                    亮点 += 图.pixelColor(x, y).lightnessF() > 0.75;
+            EXPECT_EQ(亮点, 0);
+        }
 }
 
 TEST_F(物品视图测试, 悬停两个信息框都在可见区内) {

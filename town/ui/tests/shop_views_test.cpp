@@ -9,12 +9,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "core/tooltip.h"
+#include "core/ui/shell_views.h"
 #include "core/ui/testing/game_window_input.h"
+#include "engine/paths.h"
 #include "engine/qt/testing/view_test_support.h"
 #include "engine/qt/view_registry.h"
+#include "engine/record.h"
 #include "inventory_ui/item_info_box.h"
 #include "town/sign_in.h"
 #include "town/sign_in_window.h"
@@ -45,6 +51,31 @@ class 仙坊视图测试 : public 仙坊测试 {
         QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+    // How far a control's text stands out from its ground, as the web's contrast ratio (1 to 21):
+    // the ground is the commonest colour inside the control, the text the colour farthest from it.
+    static double 文字对比度(QWidget* w) {
+        const QImage 图 = w->grab().toImage();
+        auto 亮度 = [](QColor c) {
+            auto 通道 = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * 通道(c.redF()) + 0.7152 * 通道(c.greenF()) + 0.0722 * 通道(c.blueF());
+        };
+        auto 对比 = [&](QColor a, QColor b) {
+            const double x = 亮度(a), y = 亮度(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        const QRect 内 = 图.rect().adjusted(4, 4, -4, -4);
+        std::map<QRgb, int> 次数;
+        for (int y = 内.top(); y <= 内.bottom(); ++y)
+            for (int x = 内.left(); x <= 内.right(); ++x) ++次数[图.pixel(x, y)];
+        const QColor 底(std::max_element(次数.begin(), 次数.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                        })->first);
+        double 最大 = 1;
+        for (auto& [色, n] : 次数) 最大 = std::max(最大, 对比(QColor(色), 底));
+        return 最大;
+    }
     static void 存图(QWidget* w, const std::string& 名) {
         if (const char* 目录 = std::getenv("QUORVEL_SCREENSHOT_DIR"))
             w->grab().save(QString::fromStdString(std::string(目录) + "/" + 名 + ".png"));
@@ -74,6 +105,48 @@ TEST_F(仙坊视图测试, 每个分类的商品格子都在滚动区内) {
         for (auto* w : 格子们) EXPECT_TRUE(w->isVisible());
         存图(框, std::string("仙坊_") + 分类名称[static_cast<std::size_t>(i)]);
     }
+}
+
+TEST_F(仙坊视图测试, 当前分类的按钮文字清楚可读) {
+    auto* 框 = 视图注册表::视图(窗口);
+    for (int i = 0; i < 分类数量; ++i) {
+        const QString 名 = QString::fromUtf8(分类名称[static_cast<std::size_t>(i)]);
+        SCOPED_TRACE(名.toStdString());
+        auto* 按钮 = 框->findChild<QPushButton*>(名);
+        按钮->click();
+        帧();
+        EXPECT_GE(文字对比度(按钮), 4.5);  // the web's threshold for body text
+    }
+}
+
+TEST_F(仙坊视图测试, 购买对话框写得下每件商品的每一行) {
+    注册外壳服务视图();                                         // the confirm dialog's view
+    窗口->配置路径 = 路径::数据文件("config/shop_items.json");  // the game's own goods and texts
+    窗口->重新加载配置();
+    L属性.设置金币(记录::计数上限);
+    L属性.增加灵石(记录::计数上限);
+    L背包.添加物品("灵韵结晶", 999);
+    L背包.添加物品("妖魂玉", 999);
+    int 看过 = 0;
+    for (int i = 0; i < 分类数量; ++i) {
+        切到(static_cast<商品分类>(i));
+        帧();
+        for (const auto& 商品 : 窗口->商品列表(static_cast<商品分类>(i))) {
+            const auto id = 记录::取文本(商品, "ID");
+            auto* 弹窗 = 点击(id);
+            if (!弹窗) continue;  // sold out, locked or beyond its conditions
+            帧();
+            auto* 框 = 视图注册表::视图(弹窗);
+            ASSERT_NE(框, nullptr) << id;
+            auto* 描述 = 框->findChild<QLabel*>("描述标签");
+            EXPECT_LE(描述->heightForWidth(描述->width()), 描述->height()) << id << ": " << 弹窗->描述文本;
+            EXPECT_EQ(框->size(), QSize(360, 280)) << id;  // the shop's texts fit the usual size
+            ++看过;
+            弹窗->_on_取消按钮_pressed();
+            帧();
+        }
+    }
+    EXPECT_GT(看过, 0);
 }
 
 TEST_F(仙坊视图测试, 经画布绘制的商店与直接绘制的一样) {

@@ -36,6 +36,12 @@ class 城镇视图测试 : public 城镇测试 {
         处理延迟删除();
     }
     QWidget* 视图(const char* 路径) const { return 视图注册表::视图(场景->获取节点(路径)); }
+    // The figure's hover name: it stands beside the figure's view, over the figure's lower edge.
+    static QLabel* 名称标签(QWidget* 人物) {
+        for (auto* l : 人物->parentWidget()->findChildren<QLabel*>("名称标签", Qt::FindDirectChildrenOnly))
+            if (人物->geometry().contains(l->geometry())) return l;
+        return nullptr;
+    }
     QPushButton* 对话按钮(const QString& 文本) const {
         for (auto* b : 视图("对话层/对话框")->findChildren<QPushButton*>())
             if (b->isVisibleTo(视图("对话层/对话框")) && b->text() == 文本) return b;
@@ -51,17 +57,17 @@ TEST_F(城镇视图测试, 人物悬停显示名字点击打开窗口) {
          {"NPC土地庙", "npc乞灵阁", "npc仙坊", "npc成就", "npc换装", "npc铁匠铺", "npc炼丹炉", "NPC老马猴"})
         ASSERT_NE(视图((std::string("NPC层/") + 名).c_str()), nullptr) << 名;
     auto* 炉 = 视图("NPC层/npc炼丹炉");
-    auto* 名称 = 炉->findChild<QLabel*>("名称标签");
+    auto* 名称 = 名称标签(炉);
     ASSERT_NE(名称, nullptr);
-    EXPECT_FALSE(名称->isVisibleTo(炉));
+    EXPECT_FALSE(名称->isVisibleTo(炉->parentWidget()));
     auto* 按钮 = 炉->findChild<QPushButton*>("按钮");
     QEvent 进入(QEvent::Enter);
     QCoreApplication::sendEvent(按钮, &进入);
-    EXPECT_TRUE(名称->isVisibleTo(炉));
+    EXPECT_TRUE(名称->isVisibleTo(炉->parentWidget()));
     EXPECT_TRUE(dynamic_cast<NPC基类*>(场景->获取节点("NPC层/npc炼丹炉"))->悬停中());
     QEvent 离开(QEvent::Leave);
     QCoreApplication::sendEvent(按钮, &离开);
-    EXPECT_FALSE(名称->isVisibleTo(炉));
+    EXPECT_FALSE(名称->isVisibleTo(炉->parentWidget()));
     按钮->click();
     EXPECT_EQ(提示().back(), "正在完善");
 
