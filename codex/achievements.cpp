@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <unordered_set>
 
 #include "battle/combat_hooks.h"
 #include "battle/encounter_hooks.h"
 #include "battle/map_hooks.h"
+#include "battle/map_tables.h"
 #include "battle/map_window.h"
 #include "character/equipment.h"
 #include "character/hooks.h"
@@ -19,10 +20,12 @@
 #include "core/main_scene.h"
 #include "core/message_log.h"
 #include "core/save.h"
+#include "core/save_values.h"
 #include "core/steam.h"
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/timer.h"
@@ -42,7 +45,7 @@ void L成就类::启动() {
 
     _在线计时器 = std::make_unique<计时器>(在线计时间隔, false, "在线计时器");
     _连接 += _在线计时器->timeout.连接到([this] {
-        ++在线分钟数;
+        在线分钟数 = 记录::加计数(在线分钟数, 1);
         统计数据变化();
         检查成就("在线时长");
     });
@@ -84,26 +87,26 @@ void L成就类::启动() {
 }
 
 void L成就类::增加击杀(std::int64_t 数量) {
-    总击杀数 += 数量;
+    总击杀数 = 记录::加计数(总击杀数, 数量);
     统计数据变化();
     检查成就("击杀");
 }
 
 void L成就类::记录死亡() {
-    ++死亡次数;
+    死亡次数 = 记录::加计数(死亡次数, 1);
     统计数据变化();
     检查成就("死亡");
 }
 
 void L成就类::发现隐藏物品() {
-    ++隐藏物品发现;
+    隐藏物品发现 = 记录::加计数(隐藏物品发现, 1);
     统计数据变化();
     检查成就("隐藏物品");
 }
 
 void L成就类::记录击败BOSS(const std::string& BOSS名称) {
     for (auto& [名, 键] : BOSS计数键())
-        if (名 == BOSS名称) BOSS击败数[键] = 记录::取整数(BOSS击败数, 键) + 1;
+        if (名 == BOSS名称) BOSS击败数[键] = 记录::加计数(记录::取整数(BOSS击败数, 键), 1);
     统计数据变化();
     检查成就("击败BOSS");
 }
@@ -111,7 +114,7 @@ void L成就类::记录击败BOSS(const std::string& BOSS名称) {
 void L成就类::记录副本通关(const std::string& 副本名, const std::string& 难度) {
     const std::string 键 = 副本名 + "_" + 难度;
     if (!副本通关统计.is_object()) 副本通关统计 = 空字典();
-    副本通关统计[键] = 记录::取整数(副本通关统计, 键) + 1;
+    副本通关统计[键] = 记录::加计数(记录::取整数(副本通关统计, 键), 1);
     统计数据变化();
     检查成就("副本通关");
 }
@@ -248,33 +251,60 @@ void L成就类::同步Steam进度() {
 
 void L成就类::加载数据(const 字典& data) {
     if (!data.is_object()) return;
-    auto 取 = [&](const char* 键, std::int64_t& 成员) {
-        if (data.contains(键)) 成员 = 记录::取整数(data, 键, 成员);
+    记录校验 查("[成就]", "成就数据");
+    auto 取 = [&](const char* 键, std::int64_t& 成员, std::int64_t 最大 = 记录::计数上限) {
+        成员 = 查.整数(data, 键, 成员, 0, 最大);
     };
     取("总击杀数", 总击杀数);
     取("在线分钟数", 在线分钟数);
-    取("总强化值", 总强化值);
+    // Recomputed from the worn items at every change: no more than every slot at the highest level.
+    取("总强化值", 总强化值, static_cast<std::int64_t>(L装备类::槽位顺序.size()) * 存档值规则::满级等级);
     取("死亡次数", 死亡次数);
     取("隐藏物品发现", 隐藏物品发现);
-    for (auto& [名, 键] : BOSS计数键())
-        if (data.contains(键)) BOSS击败数[键] = 记录::取整数(data, 键, 记录::取整数(BOSS击败数, 键));
+    for (auto& [名, 键] : BOSS计数键()) BOSS击败数[键] = 查.计数(data, 键, 记录::取整数(BOSS击败数, 键));
     if (auto* 统计 = 记录::找(data, "副本通关统计")) {
         if (统计->is_object())
-            副本通关统计 = *统计;
+            副本通关统计 = _读副本通关(*统计, 查);
         else
-            日志::警告("[成就] 副本通关统计不是字典，保留当前数据");
+            查.记下("副本通关统计不是字典");
     }
-    if (auto* 列表 = 记录::找(data, "已解锁成就"); 列表 && 列表->is_array()) {
-        // Points equal the achievements held: a repeat or an id the table does not know is dropped.
-        已解锁成就.clear();
-        std::set<std::string> 已有;
-        for (const auto& e : *列表) {
-            const std::string id = e.is_string() ? e.get<std::string>() : e.dump();
-            if (!记录::找(成就定义表(), id)) {
-                日志::警告(格式("[成就] 忽略未知成就: %s", id));
-                continue;
-            }
-            if (已有.insert(id).second) 已解锁成就.push_back(id);
+    if (auto* 列表 = 记录::找(data, "已解锁成就")) {
+        if (列表->is_array())
+            已解锁成就 = _读已解锁(*列表, 查);
+        else
+            查.记下("已解锁成就不是列表");
+    }
+}
+
+// Only the clears the battle can count: a dungeon of the map at one of its difficulties.
+字典 L成就类::_读副本通关(const 字典& 统计, 记录校验& 查) {
+    std::unordered_set<std::string> 可记键;
+    for (auto& 副本 : 地图表::副本配置())
+        for (auto* 难度 : 地图表::难度名) 可记键.insert(副本.name + "_" + 难度);
+    字典 结果 = 空字典();
+    for (auto& [键, 次数] : 统计.items()) {
+        if (!可记键.count(键)) {
+            查.记下("未知副本");
+            continue;
         }
+        结果[键] = 查.整数值(次数, "副本通关次数", 0, 0, 记录::计数上限);
     }
+    return 结果;
+}
+
+// Points equal the achievements held: a repeat or an id the table does not know is dropped.
+std::vector<std::string> L成就类::_读已解锁(const 数组& 列表, 记录校验& 查) {
+    std::vector<std::string> 结果;
+    std::unordered_set<std::string> 已有;
+    for (const auto& e : 列表) {
+        if (!e.is_string() || !成就定义表().contains(e.get_ref<const std::string&>())) {
+            查.记下("未知成就");
+            continue;
+        }
+        if (已有.insert(e.get<std::string>()).second)
+            结果.push_back(e.get<std::string>());
+        else
+            查.记下("重复成就");
+    }
+    return 结果;
 }

@@ -10,6 +10,7 @@
 #include "engine/signal.h"
 
 class 计时器;
+class 记录校验;
 
 class L成就类 {
   public:
@@ -79,6 +80,8 @@ class L成就类 {
     void _解锁(const std::string& 成就ID);
     bool _可同步Steam() const;
     std::int64_t _当前值(const 字典& 定义) const;
+    static 字典 _读副本通关(const 字典& 统计, 记录校验& 查);
+    static std::vector<std::string> _读已解锁(const 数组& 列表, 记录校验& 查);
 
     std::unique_ptr<计时器> _在线计时器;
     连接组 _连接;

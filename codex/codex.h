@@ -27,6 +27,9 @@ class L图鉴类 {
     static const 数组 怪物击杀里程碑;
     static const 数组 功德里程碑;
     static constexpr int 每页默认数量 = 21;
+    // A load takes at most this many saved entries per category: far more than the data folders
+    // hold, whose records every scan and feeding call names.
+    static constexpr std::size_t 存档条目上限 = 4096;
 
     void 启动();
 

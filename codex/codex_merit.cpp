@@ -28,7 +28,7 @@ bool 含有(const 数组& a, std::int64_t v) {
 }
 
 void 加到(字典& 条目, const char* 键, std::int64_t 量) {
-    条目[键] = L图鉴类::饱和加(取整数(条目, 键), 量);
+    条目[键] = 记录::加计数(取整数(条目, 键), 量);
 }
 
 字典& 取或建(字典& 数据, const std::string& 名称, const 字典& 新条目) {

@@ -15,6 +15,7 @@
 #include "core/save.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "engine/timer.h"
@@ -76,7 +77,7 @@ int L仙缘类::增加好感度(const std::string& 伙伴名, std::int64_t 值) 
     if (!记录项 || 值 <= 0) return 0;
     const int 旧等级 = static_cast<int>(记录::取整数(*记录项, "等级", 1));
     if (旧等级 >= 亲密度上限) return 0;
-    const std::int64_t 好感度 = 记录::取整数(*记录项, "好感度") + 值;
+    const std::int64_t 好感度 = 记录::加计数(记录::取整数(*记录项, "好感度"), 值);
     const int 新等级 = 好感度对应等级(好感度);
     (*记录项)["好感度"] = 好感度;
     (*记录项)["等级"] = 新等级;
@@ -176,31 +177,31 @@ void L仙缘类::应用所有增益() {
 
 void L仙缘类::加载数据(const 字典& data) {
     伙伴数据 = 空字典();
+    记录校验 查("[仙缘]", "仙缘数据");
     const 字典* 表 = data.is_object() ? 记录::找(data, "伙伴数据") : nullptr;
+    if (表 && !表->is_object()) 查.记下("伙伴数据不是字典");
     if (表 && 表->is_object()) {
         for (auto& [名, 值] : 表->items()) {
             if (!伙伴配置().contains(名)) {
-                日志::警告(格式("[仙缘] 忽略未知伙伴: %s", 名));
+                查.记下("未知伙伴");
                 continue;
             }
             std::int64_t 好感度 = 0;
             if (值.is_object()) {
-                好感度 = std::max<std::int64_t>(0, 记录::取整数(值, "好感度"));
-            } else if (值.is_number_integer()) {
+                好感度 = 查.计数(值, "好感度");
+            } else if (值.is_number() && !值.is_number_float()) {
                 // An older save kept the level alone.
-                const int 等级 =
-                    static_cast<int>(std::clamp<std::int64_t>(值.get<std::int64_t>(), 1, 亲密度上限));
-                好感度 = 获取累计好感度阈值(等级);
+                好感度 = 获取累计好感度阈值(static_cast<int>(查.整数值(值, "等级", 1, 1, 亲密度上限)));
             } else {
-                日志::警告(格式("[仙缘] 忽略无效的伙伴记录: %s", 名));
+                查.记下("伙伴记录无效");
                 continue;
             }
             // The level always follows the affection, held within 1 to the cap.
             const int 等级 = 好感度对应等级(好感度);
-            if (值.is_object() && 记录::取整数(值, "等级", 等级) != 等级)
-                日志::警告(格式("[仙缘] %s 的亲密度与好感度不符，已按好感度修正为%d级", 名, 等级));
+            if (值.is_object() && 记录::取整数(值, "等级", 等级) != 等级) 查.记下("亲密度与好感度不符");
             伙伴数据[名] = {{"好感度", 好感度}, {"等级", 等级}};
         }
     }
+    查.结束();
     仙缘变更();
 }

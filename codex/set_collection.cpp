@@ -2,14 +2,19 @@
 #include "codex/set_collection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "character/attributes.h"
 #include "character/backpack.h"
 #include "character/item_data_center.h"
 #include "core/save.h"
+#include "core/save_values.h"
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 
 L收集类 L收集;
@@ -17,6 +22,39 @@ QUORVEL_登记服务(L收集, 620);
 
 namespace {
 constexpr int 新游戏步骤序号 = 11;
+constexpr std::int64_t 最高品质 = 6;
+// An item record holds a few dozen values; a deposited piece with more is no item the game made.
+constexpr std::size_t 物品值上限 = 1024;
+
+// Whether a deposited piece could be an item the game wrote: no more values than an item holds,
+// no null, every number finite and within the counter range, every text and key valid UTF-8 of a
+// length the game writes.
+bool 是合格物品(const 字典& 件) {
+    if (!件.is_object()) return false;
+    std::vector<const 字典*> 待看{&件};
+    std::size_t 已看 = 0;
+    while (!待看.empty()) {
+        const 字典& v = *待看.back();
+        待看.pop_back();
+        if (++已看 > 物品值上限 || v.is_null()) return false;
+        if (v.is_string() && !记录校验::是合格文本(v, 记录校验::长文本上限)) return false;
+        if (v.is_number_float() && !(std::abs(v.get<double>()) <= static_cast<double>(记录::计数上限)))
+            return false;
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(记录::计数上限))
+            return false;
+        if (v.is_number_integer() && !v.is_number_unsigned() &&
+            (v.get<std::int64_t>() < -记录::计数上限 || v.get<std::int64_t>() > 记录::计数上限))
+            return false;
+        if (v.is_object())
+            for (auto& [键, 值] : v.items()) {
+                if (!记录校验::是合格键(键)) return false;
+                待看.push_back(&值);
+            }
+        if (v.is_array())
+            for (auto& 值 : v) 待看.push_back(&值);
+    }
+    return true;
+}
 
 std::string 模板(const 字典& 实例) {
     return 记录::取文本(实例, "物品模板");
@@ -161,16 +199,45 @@ void L收集类::_重算加成() {
 void L收集类::加载数据(const 字典& data) {
     收录数据 = 空字典();
     永久加成 = 空字典();
+    记录校验 查("[L收集]", "收集数据");
     const 字典* 表 = data.is_object() ? 记录::找(data, "收录数据") : nullptr;
+    if (表 && !表->is_object()) 查.记下("收录数据不是字典");
     if (表 && 表->is_object()) {
         for (auto& [名, 项] : 表->items()) {
-            if (!套装定义().contains(名) || !项.is_object() || !项.contains("已收录") ||
-                !项["已收录"].is_array()) {
-                日志::警告(格式("[L收集] 忽略无效的收录记录: %s", 名));
+            const auto* 列表 = 记录::找(项, "已收录");
+            if (!套装定义().contains(名) || !列表 || !列表->is_array()) {
+                查.记下("无效的收录记录");
                 continue;
             }
-            收录数据[名] = {{"已收录", 项["已收录"]}, {"已解锁奖励", 空数组()}};
+            收录数据[名] = {{"已收录", _读收录列表(名, *列表, 查)}, {"已解锁奖励", 空数组()}};
         }
     }
     _重算加成();
+}
+
+// At most one piece of each part, as deposits keep it: a piece of another set, a second piece of
+// one part or a record no item could be is dropped.
+数组 L收集类::_读收录列表(const std::string& 套装名, const 数组& 列表, 记录校验& 查) {
+    const 数组& 部件 = 套装定义()[套装名]["装备列表"];
+    std::unordered_set<std::string> 已收;
+    数组 结果 = 空数组();
+    for (auto& 件 : 列表) {
+        if (!查.容得下(套装名, 结果.size(), 部件.size())) break;
+        const auto* 名 = 记录::找(件, "物品模板");
+        const bool 是部件 = 名 && std::find(部件.begin(), 部件.end(), *名) != 部件.end();
+        if (是部件 && 已收.count(名->get<std::string>())) {
+            查.记下("重复收录的部件");
+            continue;
+        }
+        if (!是部件 || !是合格物品(件)) {
+            查.记下("无效的收录装备");
+            continue;
+        }
+        已收.insert(名->get<std::string>());
+        字典 e = 件;
+        e["强化等级"] = 查.整数(件, "强化等级", 0, 0, 存档值规则::满级等级);
+        if (记录::有键(件, "品质")) e["品质"] = 查.整数(件, "品质", 0, 0, 最高品质);
+        结果.push_back(std::move(e));
+    }
+    return 结果;
 }

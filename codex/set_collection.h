@@ -7,6 +7,8 @@
 #include "engine/record.h"
 #include "engine/signal.h"
 
+class 记录校验;
+
 class L收集类 {
   public:
     // Set name → {装备列表: six templates, 奖励阶梯: four tiers {条件类型, 条件数值, 描述, 奖励}}.
@@ -35,6 +37,7 @@ class L收集类 {
     void 加载数据(const 字典& data);
 
   private:
+    static 数组 _读收录列表(const std::string& 套装名, const 数组& 列表, 记录校验& 查);
     void _重算加成();
     bool _阶梯达成(const std::string& 套装名, const 字典& 阶梯) const;
 };

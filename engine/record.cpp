@@ -104,6 +104,12 @@ std::int64_t 夹取计数(std::int64_t 值) {
     return std::clamp<std::int64_t>(值, 0, 计数上限);
 }
 
+std::int64_t 加计数(std::int64_t 计数, std::int64_t 增量) {
+    std::int64_t 和;
+    if (__builtin_add_overflow(计数, 增量, &和)) return 增量 > 0 ? 计数上限 : 0;
+    return 夹取计数(和);
+}
+
 std::int64_t 转计数(const 字典& v, std::int64_t 默认值) {
     return 夹取计数(转整数(v, 默认值));
 }

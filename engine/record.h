@@ -41,6 +41,8 @@ const 字典* 找(const 字典& d, std::string_view 键);  // nullptr when absen
 // 0 ... 计数上限: adding to one cannot overflow, and a real number still holds it exactly.
 inline constexpr std::int64_t 计数上限 = (std::int64_t{1} << 53) - 1;
 std::int64_t 夹取计数(std::int64_t 值);
+// A counter grown by 增量 (which may be negative) and held to 0 ... 计数上限 as it grows.
+std::int64_t 加计数(std::int64_t 计数, std::int64_t 增量);
 std::int64_t 转计数(const 字典& v, std::int64_t 默认值 = 0);
 
 // A value as JSON text for a log line: never throws (bytes that are not UTF-8 are replaced) and

@@ -30,14 +30,40 @@ bool 失败(std::string* 问题, const char* 文本) {
     return false;
 }
 
-bool 读整数(const 字典& 记录, const char* 键, int 缺省, int& 值) {
+// A whole number within 最小 … 最大; false for any other value.
+bool 读整数(const 字典& 记录, const char* 键, int 缺省, int 最小, int 最大, int& 值) {
     if (!记录.contains(键)) {
         值 = 缺省;
         return true;
     }
-    if (!记录[键].is_number_integer()) return false;
-    值 = 记录[键].get<int>();
+    const auto& v = 记录[键];
+    if (!v.is_number_integer()) return false;
+    const auto i = v.is_number_unsigned() ? 最大 + std::int64_t{1} : v.get<std::int64_t>();
+    if (i < 最小 || i > 最大) return false;
+    值 = static_cast<int>(i);
     return true;
+}
+
+// Whether the prizes are those of one deal: its grand prize, every gift row, blanks for the rest.
+bool 是一局的奖品(const std::vector<std::string>& 奖励分配, const std::string& 当前大奖) {
+    const bool 大奖可能 =
+        当前大奖 == 大奖物品 || std::any_of(已实装仙缘.begin(), 已实装仙缘.end(),
+                                            [&](const std::string& 名) { return 名 + "信物" == 当前大奖; });
+    if (!大奖可能) return false;
+    std::vector<int> 剩余{1};
+    for (auto& 行 : 奖品配置) 剩余.push_back(行.数量);
+    for (auto& 名 : 奖励分配) {
+        if (名.empty()) continue;
+        std::size_t 行号 = 0;
+        if (名 != 当前大奖) {
+            auto it =
+                std::find_if(奖品配置.begin(), 奖品配置.end(), [&](const 奖品行& r) { return r.物品 == 名; });
+            if (it == 奖品配置.end()) return false;
+            行号 = static_cast<std::size_t>(it - 奖品配置.begin()) + 1;
+        }
+        if (--剩余[行号] < 0) return false;
+    }
+    return std::all_of(剩余.begin(), 剩余.end(), [](int n) { return n == 0; });
 }
 
 // The flip order of a record: distinct open cards, one per flip; empty when it is not that.
@@ -72,13 +98,13 @@ std::optional<牌局> 读取牌局(const 字典& 记录, std::string* 问题) {
             局.奖励分配.push_back(分配[i].get<std::string>());
             局.已翻开[i] = 翻开[i].get<bool>();
         }
-        if (!读整数(记录, "大奖翻牌序号", -1, 局.大奖翻牌序号) ||
-            !读整数(记录, "当前翻牌次数", 0, 局.当前翻牌次数))
-            return 失败(问题, "序号不是整数");
+        if (!读整数(记录, "大奖翻牌序号", -1, -1, 总格子数 - 1, 局.大奖翻牌序号) ||
+            !读整数(记录, "当前翻牌次数", 0, 0, 总格子数, 局.当前翻牌次数))
+            return 失败(问题, "序号不是范围内的整数");
         if (记录.contains("当前大奖") && 记录["当前大奖"].is_string())
             局.当前大奖 = 记录["当前大奖"].get<std::string>();
-        if (局.大奖翻牌序号 < 0 || 局.大奖翻牌序号 >= 总格子数 || 局.当前大奖.empty() ||
-            局.奖励分配[static_cast<std::size_t>(局.大奖翻牌序号)] != 局.当前大奖)
+        if (!是一局的奖品(局.奖励分配, 局.当前大奖)) return 失败(问题, "奖品不是一局的奖品");
+        if (局.大奖翻牌序号 < 0 || 局.奖励分配[static_cast<std::size_t>(局.大奖翻牌序号)] != 局.当前大奖)
             return 失败(问题, "没有有效的大奖序号");
         const auto 开牌数 = std::count(局.已翻开.begin(), 局.已翻开.end(), true);
         if (局.当前翻牌次数 != 开牌数) return 失败(问题, "翻牌次数与已翻开的牌不符");

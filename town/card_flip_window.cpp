@@ -13,6 +13,7 @@
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/record_check.h"
 #include "inventory_ui/grid_container.h"
 #include "inventory_ui/item_cell.h"
 
@@ -271,16 +272,16 @@ void 翻牌窗口::_on_一键开箱按钮_pressed() {
 
 void 翻牌窗口::加载进度(const 字典& data) {
     if (!data.is_object() || data.empty()) return;
-    const auto& 版本 = data.contains("版本") ? data["版本"] : 字典(0);
-    if (!版本.is_number() || 版本.get<double>() < 翻牌规则::翻牌版本号) {
+    记录校验 查("[翻牌窗口]", "翻牌进度");
+    // An older version's round is simply dealt again.
+    if (查.整数(data, "版本", 0, 0, INT32_MAX) < 翻牌规则::翻牌版本号) {
         _开始新一轮();
         return;
     }
     std::string 问题;
     auto 局 = 翻牌规则::读取牌局(data, &问题);
     if (!局) {
-        日志::警告(
-            格式("[翻牌窗口] ⚠️ 存档中的翻牌进度已损坏（%s），已重新发牌", 问题));
+        查.记下(问题 + "，已重新发牌");
         _开始新一轮();
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/save.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
 #include "town/quest_hooks.h"
@@ -223,19 +224,25 @@ void L任务类::加载数据(const 字典& 数据) {
     当前任务 = 空字典();
     const auto* 记录表 = 记录::找(数据, "当前任务");
     if (!记录表) return;
+    记录校验 查("[L任务]", "任务数据");
     if (记录表->is_object()) {
+        std::size_t 未定义数 = 0;
         for (auto& [ID, 记录] : 记录表->items()) {
-            const auto 状态 = 记录::取整数(记录, "状态", -1);
-            if (!记录.is_object() || 状态 < 进行中 || 状态 > 已完成) {
-                日志::警告(格式("[L任务] ⚠️ 丢弃无效的任务记录 %s: %s", 记录::日志文本(ID),
-                                记录::日志文本(记录)));
+            const auto* 状态值 = 记录::找(记录, "状态");
+            const auto 状态 = 状态值 && 记录::是数字(*状态值) ? 记录::转整数(*状态值, -1) : -1;
+            if (状态 < 进行中 || 状态 > 已完成 || !记录校验::是合格键(ID)) {
+                查.记下("无效的任务记录");
                 continue;
             }
-            当前任务[ID] = 字典{{"状态", 状态}, {"进度", 记录::夹取计数(_进度(记录))}};
+            // Records of quests the file no longer defines stay, as many as a file could have held.
+            if (!任务定义.contains(ID) && !查.容得下("未定义任务的记录", 未定义数++, 未定义任务记录上限))
+                continue;
+            当前任务[ID] = 字典{{"状态", 状态}, {"进度", 查.计数(记录, "进度")}};
         }
     } else {
-        日志::警告(格式("[L任务] ⚠️ 任务记录格式错误: %s", 记录::日志文本(*记录表)));
+        查.记下("当前任务不是字典");
     }
+    查.结束();
     数据已加载();
     auto 存活 = std::weak_ptr<bool>(_存活);
     场景树.延迟调用([this, 存活] {

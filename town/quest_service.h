@@ -17,6 +17,8 @@ class L任务类 {
   public:
     enum 任务状态 { 可接取 = 0, 进行中 = 1, 可提交 = 2, 已完成 = 3 };
     static constexpr const char* 老马猴ID = "npc老马猴";
+    // A save keeps the records of quests its file no longer defines, up to this many.
+    static constexpr std::size_t 未定义任务记录上限 = 1024;
 
     // Quest ID → definition, in file order.
     字典 任务定义 = 空字典();

@@ -2,6 +2,7 @@
 #include "town/shop_window.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/confirm_dialog.h"
 #include "core/main_scene.h"
@@ -10,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "town/shop_cell.h"
 #include "town/shop_rules.h"
 
@@ -17,18 +19,24 @@ namespace {
 [[maybe_unused]] const bool 已注册 =
     (主场景::注册节点("UI层", "仙坊窗口", [] { return std::make_unique<仙坊窗口>(); }), true);
 
-// A record of counts {ID: whole number ≥ 0}; anything else is dropped with a warning.
-字典 计数记录(const 字典& v, const char* 名) {
+// A record of counts {ID: whole number ≥ 0}: an entry of another kind or below 0 is dropped, a
+// count past the counter cap held to it. Products the file no longer lists keep their counts, as
+// many as a file could have held, so that a product put back is not sold again.
+字典 计数记录(const 字典& v, const std::unordered_set<std::string>& 在售, 记录校验& 查) {
     字典 r = 空字典();
     if (!v.is_object()) {
-        日志::警告(格式("[仙坊] ⚠️ 存档%s不是字典，已忽略", 名));
+        查.记下("购买记录不是字典");
         return r;
     }
+    std::size_t 下架数 = 0;
     for (auto& [id, n] : v.items()) {
-        if (n.is_number_integer() && 记录::转计数(n) == n.get<std::int64_t>())
-            r[id] = n;
-        else
-            日志::警告(格式("[仙坊] ⚠️ 存档%s中的无效记录已忽略: %s", 名, id));
+        const bool 是计数 = n.is_number_unsigned() || (n.is_number_integer() && n.get<std::int64_t>() >= 0);
+        if (!是计数 || !记录校验::是合格键(id)) {
+            查.记下("无效的购买记录");
+            continue;
+        }
+        if (!在售.count(id) && !查.容得下("下架商品的购买记录", 下架数++, 仙坊窗口::下架记录上限)) continue;
+        r[id] = 查.整数值(n, "购买次数", 0, 0, 记录::计数上限);
     }
     return r;
 }
@@ -125,12 +133,19 @@ void 仙坊窗口::重新加载配置() {
 void 仙坊窗口::读取购买记录() {
     const 字典 数据 = L存档.读取完整存档数据();
     if (!数据.empty()) {
-        if (const auto* v = 记录::找(数据, "仙坊购买记录")) 已购买记录 = 计数记录(*v, "仙坊购买记录");
+        std::unordered_set<std::string> 在售;
+        for (auto* 列表 : {&金币商品列表, &灵石商品列表, &灵韵结晶商品列表, &妖魂玉商品列表})
+            for (auto& 商品 : *列表) 在售.insert(记录::取文本(商品, "ID"));
+        if (const auto* v = 记录::找(数据, "仙坊购买记录")) {
+            记录校验 查("[仙坊]", "仙坊购买记录");
+            已购买记录 = 计数记录(*v, 在售, 查);
+        }
         if (const auto* v = 记录::找(数据, "仙坊每日购买")) {
+            记录校验 查("[仙坊]", "仙坊每日购买");
             每日购买记录 = 空字典();
             const auto 今日 = 今日日期();
-            if (const auto* 今 = v->is_object() ? 记录::找(*v, 今日) : nullptr)
-                每日购买记录[今日] = 计数记录(*今, "仙坊每日购买");
+            if (!v->is_object()) 查.记下("每日购买记录不是字典");
+            if (const auto* 今 = 记录::找(*v, 今日)) 每日购买记录[今日] = 计数记录(*今, 在售, 查);
         }
     }
     _保留今日记录();
@@ -296,8 +311,8 @@ void 仙坊窗口::_记录购买(const 字典& 商品, std::int64_t 数量) {
         已购买记录[id] = 1;
         return;
     }
-    已购买记录[id] = 记录::取整数(已购买记录, id) + 数量;
+    已购买记录[id] = 记录::加计数(记录::取整数(已购买记录, id), 数量);
     _保留今日记录();
     auto& 今 = 每日购买记录[今日日期()];
-    今[id] = 记录::取整数(今, id) + 数量;
+    今[id] = 记录::加计数(记录::取整数(今, id), 数量);
 }

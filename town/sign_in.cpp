@@ -1,6 +1,7 @@
 // The sign-in service: the server clock at UTC+8, the streak and its milestones, and its save record.
 #include "town/sign_in.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/attributes.h"
@@ -9,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 
 L签到类 L签到;
@@ -209,17 +211,22 @@ std::string L签到类::格式化倒计时(std::int64_t 秒数) {
 }
 
 void L签到类::初始化数据(const 字典& 存档数据) {
-    // Counts held to 0 and up: a damaged record cannot make the streak or the total negative.
-    auto 计数 = [&](const char* 键) {
-        const auto* v = 记录::找(存档数据, 键);
-        return v && 记录::是数字(*v) ? 记录::转计数(*v) : 0;
-    };
-    _上次签到时间戳 = 计数("last_checkin");
-    _连续签到天数 = static_cast<int>(std::min<std::int64_t>(计数("streak"), INT32_MAX));
-    _总签到天数 = static_cast<int>(std::min<std::int64_t>(计数("total"), INT32_MAX));
+    记录校验 查("[L签到]", "签到数据");
+    _上次签到时间戳 = 查.整数(存档数据, "last_checkin", 0, 0, 最晚签到时间戳);
+    _连续签到天数 = static_cast<int>(查.整数(存档数据, "streak", 0, 0, 签到天数上限));
+    _总签到天数 = static_cast<int>(查.整数(存档数据, "total", 0, 0, 签到天数上限));
     _已领取的里程碑.clear();
-    for (auto& v : 记录::取数组(存档数据, "milestones"))
-        if (v.is_number_integer()) _已领取的里程碑.push_back(static_cast<int>(v.get<std::int64_t>()));
+    if (const auto* 列表 = 记录::找(存档数据, "milestones"); 列表 && !列表->is_array()) 查.记下("milestones");
+    for (auto& v : 记录::取数组(存档数据, "milestones")) {
+        const auto 天数 = 记录::是数字(v) ? 记录::转整数(v, 0) : 0;
+        const bool 是里程碑 = std::any_of(连续签到奖励表.begin(), 连续签到奖励表.end(),
+                                          [&](const 里程碑& m) { return m.天数 == 天数; });
+        if (!v.is_number_integer() || !是里程碑 || _已领取(static_cast<int>(天数))) {
+            查.记下("milestones");
+            continue;
+        }
+        _已领取的里程碑.push_back(static_cast<int>(天数));
+    }
     _清空时间缓存();
     _更新今日状态();
 }

@@ -21,6 +21,10 @@ class L签到类 {
     static constexpr std::int64_t 时区偏移秒 = 8 * 3600;
     static constexpr double 时间缓存有效期 = 5.0;
     static constexpr std::int64_t 一天秒数 = 86400;
+    // What a save can hold: a sign-in no later than 9999-12-31 at UTC+8 (the shown date has four
+    // digits), and no more days than one sign-in a day until then.
+    static constexpr std::int64_t 最晚签到时间戳 = 253402300799 - 时区偏移秒;
+    static constexpr std::int64_t 签到天数上限 = 最晚签到时间戳 / 一天秒数 + 1;
     static const std::vector<里程碑> 连续签到奖励表;
 
     void 启动();

@@ -13,6 +13,7 @@
 #include "core/save.h"
 #include "engine/log.h"
 #include "engine/services.h"
+#include "engine/testing/hostile_data.h"
 
 using 列表 = std::vector<std::string>;
 
@@ -171,7 +172,7 @@ TEST_F(成就测试, 存读档) {
     日志::清空捕获();
     L成就.加载数据({{"已解锁成就", {"kill_100", "kill_100", "bogus"}}, {"总击杀数", 5000}});
     EXPECT_EQ(L成就.已解锁成就, 列表{"kill_100"});
-    EXPECT_TRUE(日志::含有("bogus"));
+    EXPECT_TRUE(日志::含有("未知成就"));
     EXPECT_EQ(L成就.副本通关统计["幽冥地府_简单"], 1);  // absent: kept
     解锁.clear();
     L成就.增加击杀();
@@ -196,4 +197,82 @@ TEST_F(成就测试, 战斗结算喂给计数) {
     L战斗挂钩.记录死亡();
     EXPECT_EQ(L成就.死亡次数, 1);
     EXPECT_TRUE(L地图挂钩.有成就服务());
+}
+
+// Each counter, the clear counts and the unlocked list given each hostile value through the save.
+TEST_F(成就测试, 敌意存档记录读成范围内的值) {
+    std::vector<std::string> 键{"总击杀数",     "在线分钟数",   "总强化值",  "死亡次数",
+                                "隐藏物品发现", "副本通关统计", "已解锁成就"};
+    for (auto& [名, 计数键] : L成就类::BOSS计数键()) 键.push_back(计数键);
+    const 字典 初始 = L成就.保存数据();
+    for (auto& k : 键)
+        for (auto& v : 敌意值()) {
+            SCOPED_TRACE(k + " = " + 记录::日志文本(v, 40));
+            L成就.加载数据(初始);
+            日志::清空捕获();
+            const 字典 副本统计 = {{"东海龙宫_地狱", v}, {"无名副本_简单", 1}};
+            L存档.恢复游戏数据({{"成就数据", {{k, k == "副本通关统计" ? 副本统计 : v}}}});
+            EXPECT_EQ(记录警告数("成就数据"), 1u);
+            const 字典 写出 = L成就.保存数据();
+            EXPECT_EQ(写出.dump().find("null"), std::string::npos);
+            for (auto& [名, 值] : 写出.items())
+                if (值.is_number()) {
+                    EXPECT_GE(值.get<std::int64_t>(), 0) << 名;
+                    EXPECT_LE(值.get<std::int64_t>(), 记录::计数上限) << 名;
+                }
+            EXPECT_LE(L成就.总强化值, 8 * 140);
+            EXPECT_FALSE(L成就.副本通关统计.contains("无名副本_简单"));
+            EXPECT_LE(L成就.已解锁成就.size(), 1u);
+            // Counting on from there never passes the counter cap.
+            L成就.增加击杀(1);
+            L成就.记录死亡();
+            L成就.记录击败BOSS("兔女王");
+            L成就.记录副本通关("东海龙宫", "地狱");
+            for (auto* n : {&L成就.总击杀数, &L成就.死亡次数}) EXPECT_LE(*n, 记录::计数上限);
+            EXPECT_LE(L成就.获取BOSS击败数("兔女王"), 记录::计数上限);
+            EXPECT_LE(记录::取整数(L成就.副本通关统计, "东海龙宫_地狱"), 记录::计数上限);
+        }
+}
+
+TEST_F(成就测试, 计数停在上限且巨大列表只留不重复的已知成就) {
+    字典 记录 = L成就.保存数据();
+    for (auto& [k, v] : 记录.items())
+        if (v.is_number()) v = 记录::计数上限;
+    记录["总强化值"] = 8 * 140;
+    数组 已解锁 = 空数组();
+    for (int i = 0; i < 100000; ++i) 已解锁.push_back(i % 2 ? "kill_100" : "x" + std::to_string(i));
+    记录["已解锁成就"] = 已解锁;
+    字典 统计 = 空字典();
+    大对象追加(统计, 100000, [](int i) { return std::pair{"副本" + std::to_string(i), 字典(1)}; });
+    记录["副本通关统计"] = 统计;
+    日志::清空捕获();
+    L成就.加载数据(记录);
+    EXPECT_EQ(记录警告数("成就数据"), 1u);
+    EXPECT_EQ(L成就.已解锁成就, 列表{"kill_100"});
+    EXPECT_TRUE(L成就.副本通关统计.empty());
+    L成就.增加击杀(1000);
+    L成就.记录死亡();
+    L成就.发现隐藏物品();
+    L成就.记录击败BOSS("白额大圣");
+    场景树.推进(L成就类::在线计时间隔);
+    EXPECT_EQ(L成就.总击杀数, 记录::计数上限);
+    EXPECT_EQ(L成就.死亡次数, 记录::计数上限);
+    EXPECT_EQ(L成就.隐藏物品发现, 记录::计数上限);
+    EXPECT_EQ(L成就.在线分钟数, 记录::计数上限);
+    EXPECT_EQ(L成就.获取BOSS击败数("白额大圣"), 记录::计数上限);
+}
+
+TEST_F(成就测试, 最满的成就记录原样往返) {
+    字典 记录 = L成就.保存数据();
+    for (auto& [k, v] : 记录.items())
+        if (v.is_number()) v = 记录::计数上限;
+    记录["总强化值"] = 8 * 140;
+    for (auto* 副本 : {"东海龙宫", "幽冥地府"})
+        for (auto* 难度 : {"简单", "普通", "困难", "噩梦", "地狱"})
+            记录["副本通关统计"][std::string(副本) + "_" + 难度] = 记录::计数上限;
+    记录["已解锁成就"] = L成就.获取全部成就ID();
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"成就数据", 记录}});
+    EXPECT_EQ(记录警告数("成就数据"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["成就数据"], 记录);
 }

@@ -2,6 +2,8 @@
 // detail, and the save record with its checks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/encounter_hooks.h"
 #include "battle/map_hooks.h"
 #include "battle/map_window.h"
@@ -20,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/scene_tree.h"
 #include "engine/services.h"
+#include "engine/testing/hostile_data.h"
 #include "engine/testing/test_world.h"
 #include "engine/timer.h"
 #include "pets/pet_hooks.h"
@@ -207,7 +210,7 @@ TEST_F(仙缘测试, 存读档与检查) {
     EXPECT_EQ(L仙缘.获取亲密度("金狐执符"), 1);
     EXPECT_FALSE(L仙缘.是否已解锁("无名氏"));
     EXPECT_FALSE(L仙缘.是否已解锁("紫霞仙子"));
-    EXPECT_TRUE(日志::含有("无名氏"));
+    EXPECT_TRUE(日志::含有("未知伙伴"));
     // The save's restore re-applies the bonuses.
     EXPECT_DOUBLE_EQ(L灵气.获取感悟间隔(), 55.0);
 }
@@ -245,4 +248,42 @@ TEST_F(仙缘测试, 成就与仙缘随存档往返) {
     EXPECT_EQ(L成就.副本通关统计["东海龙宫_地狱"], 1);
     EXPECT_EQ(L仙缘.获取亲密度("风铃渡使"), 10);
     EXPECT_DOUBLE_EQ(L灵气.感悟计时器()->等待时间(), 50.0);
+}
+
+TEST_F(仙缘测试, 敌意存档记录读成范围内的值) {
+    for (auto& v : 敌意值()) {
+        SCOPED_TRACE(记录::日志文本(v, 40));
+        日志::清空捕获();
+        L存档.恢复游戏数据({{"仙缘数据",
+                             {{"伙伴数据",
+                               {{"风铃渡使", {{"好感度", v}, {"等级", v}}},
+                                {"锦鲤仙姬", v},
+                                {"无名氏", {{"好感度", 1}}}}}}}});
+        EXPECT_EQ(记录警告数("仙缘数据"), 1u);
+        const 字典 写出 = L仙缘.保存数据();
+        EXPECT_EQ(写出.dump().find("null"), std::string::npos);
+        for (auto& [名, 记录项] : 写出["伙伴数据"].items()) {
+            EXPECT_GE(记录项["好感度"].get<std::int64_t>(), 0) << 名;
+            EXPECT_LE(记录项["好感度"].get<std::int64_t>(), 记录::计数上限) << 名;
+            EXPECT_EQ(记录项["等级"], L仙缘类::好感度对应等级(记录项["好感度"])) << 名;
+        }
+        EXPECT_FALSE(L仙缘.是否已解锁("无名氏"));
+    }
+    // Affection given on from the counter cap stays there.
+    L仙缘.加载数据({{"伙伴数据", {{"风铃渡使", {{"好感度", 记录::计数上限 - 1}}}}}});
+    L仙缘.伙伴数据["风铃渡使"]["等级"] = 29;
+    L仙缘.增加好感度("风铃渡使", std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(L仙缘.获取好感度("风铃渡使"), 记录::计数上限);
+}
+
+TEST_F(仙缘测试, 最满的仙缘记录原样往返) {
+    字典 伙伴 = 空字典();
+    for (auto& [名, _] : L仙缘类::伙伴配置().items())
+        伙伴[名] = {{"好感度", L仙缘类::获取累计好感度阈值(L仙缘类::亲密度上限)},
+                    {"等级", L仙缘类::亲密度上限}};
+    const 字典 记录 = {{"伙伴数据", 伙伴}};
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"仙缘数据", 记录}});
+    EXPECT_EQ(记录警告数("仙缘数据"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["仙缘数据"], 记录);
 }

@@ -6,6 +6,8 @@
 #include "character/item_data_center.h"
 #include "codex/set_collection.h"
 #include "core/save.h"
+#include "engine/log.h"
+#include "engine/testing/hostile_data.h"
 #include "engine/testing/test_world.h"
 
 namespace {
@@ -119,4 +121,56 @@ TEST_F(收集测试, 随存档保存) {
     L收集.收录装备(放入("玄兔棍"));
     L存档.新建游戏();
     EXPECT_TRUE(L收集.收录数据.empty());
+}
+
+// A deposited piece of each part at most: pieces past that, of another set, repeated or no item
+// record at all are dropped with one warning, whatever a hand-made save holds.
+TEST_F(收集测试, 存档的收录读到游戏能写的大小) {
+    const auto 件 = [](const std::string& 模板, 字典 强化) {
+        return 字典{{"唯一ID", "id_" + 模板}, {"物品模板", 模板}, {"强化等级", std::move(强化)}, {"品质", 3}};
+    };
+    数组 列表 = 空数组();
+    for (int i = 0; i < 100000; ++i) 列表.push_back(件(玄兔[static_cast<std::size_t>(i % 2)], 10));
+    for (auto& 模板 : 玄兔) 列表.push_back(件(模板, 10));
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"收集数据", {{"收录数据", {{"玄兔套装", {{"已收录", 列表}}}}}}}});
+    EXPECT_EQ(记录警告数("收集数据"), 1u);
+    EXPECT_EQ(L收集.获取收录数量("玄兔套装"), 6);  // the repeats dropped, the four other parts kept
+    EXPECT_EQ(L收集.永久加成, (字典{{"攻击力", 28}, {"防御力", 8}, {"暴击率", 11}}));
+
+    for (auto& v : 敌意值()) {
+        SCOPED_TRACE(记录::日志文本(v, 40));
+        数组 坏 = 空数组();
+        for (auto& 模板 : 玄兔) 坏.push_back(件(模板, v));
+        字典 带坏字段 = 件("玄兔棍", 10);
+        带坏字段["基础属性"] = {{"攻击力", v}};
+        坏[1] = 带坏字段;
+        坏.push_back(件("建木战盔", 10));
+        坏.push_back(v);
+        日志::清空捕获();
+        L存档.恢复游戏数据({{"收集数据", {{"收录数据", {{"玄兔套装", {{"已收录", 坏}}}, {"青铜套装", v}}}}}});
+        EXPECT_EQ(记录警告数("收集数据"), 1u);
+        const 字典 写出 = L存档.收集游戏数据()["收集数据"];
+        EXPECT_EQ(写出.dump().find("null"), std::string::npos);
+        EXPECT_LE(写出.dump().size(), 4096u);
+        for (auto& e : L收集.获取收录列表("玄兔套装")) {
+            EXPECT_GE(e["强化等级"].get<std::int64_t>(), 0);
+            EXPECT_LE(e["强化等级"].get<std::int64_t>(), 140);
+        }
+        EXPECT_FALSE(L收集.是否已收录("玄兔套装", "建木战盔"));
+        EXPECT_LE(L收集.获取收录数量("玄兔套装"), 6);
+    }
+}
+
+TEST_F(收集测试, 收满七套的存档原样往返) {
+    for (auto& [套装, 定义] : L收集类::套装定义().items())
+        for (auto& 模板 : 定义["装备列表"]) ASSERT_TRUE(L收集.收录装备(放入(模板, 20))) << 模板;
+    const 字典 存档 = L存档.收集游戏数据();
+    L收集.加载数据(空字典());
+    日志::清空捕获();
+    L存档.恢复游戏数据(存档);
+    EXPECT_EQ(记录警告数("收集数据"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["收集数据"], 存档["收集数据"]);
+    EXPECT_EQ(L收集.永久加成["攻击力"], 5 + 8 + 15 + 8 + 12 + 25 + 3 + 5 + 10 + 15 + 20 + 40 + 25 + 30 + 60 +
+                                            40 + 45 + 90 + 60 + 70 + 140);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/log.h"
+
 namespace {
 void 写文本(std::vector<std::uint8_t>& 出, const std::string& 文本) {
     // Major type 3 (text) with a one-byte length: enough for the keys of the tests.
@@ -65,4 +67,12 @@ std::vector<字典> 敌意值() {
             字典(nullptr),
             字典::array({1, 2}),
             字典::object({{"a", 1}})};
+}
+
+std::size_t 记录警告数(std::string_view 记录名) {
+    const std::string 片段 = "存档记录" + std::string(记录名) + "有";
+    std::size_t n = 0;
+    for (auto& 行 : 日志::已捕获())
+        if (行.级别 == 日志级别::警告 && 行.文本.find(片段) != std::string::npos) ++n;
+    return n;
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include "engine/format.h"
 #include "engine/paths.h"
@@ -39,6 +41,21 @@ TEST_F(记录测试, 读取器不因类型错误而抛出) {
     EXPECT_EQ(记录::日志文本(字典("a\xff")), "\"a\xEF\xBF\xBD\"");
     EXPECT_EQ(记录::日志文本(字典(std::string(300, 'x'))).size(), 200u + std::string("…").size());
     EXPECT_EQ(记录::日志文本(字典("猴猴猴"), 5), "\"猴…");
+}
+
+TEST_F(记录测试, 计数增长时停在上限且不为负) {
+    constexpr auto 大 = std::numeric_limits<std::int64_t>::max();
+    constexpr auto 小 = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<std::int64_t, std::int64_t, std::int64_t> 表[] = {
+        {5, 3, 8},
+        {记录::计数上限, 1, 记录::计数上限},
+        {大, 大, 记录::计数上限},
+        {5, -9, 0},
+        {小, -1, 0},
+        {小, 大, 0},
+        {0, 大, 记录::计数上限},
+    };
+    for (auto& [计数, 增量, 结果] : 表) EXPECT_EQ(记录::加计数(计数, 增量), 结果) << 计数 << " + " << 增量;
 }
 
 TEST_F(记录测试, 格式化各种转换) {

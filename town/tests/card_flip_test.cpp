@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "core/message_log.h"
 #include "engine/paths.h"
 #include "engine/services.h"
+#include "engine/testing/hostile_data.h"
 #include "inventory_ui/item_cell.h"
 #include "town/card_flip_deal.h"
 #include "town/card_flip_window.h"
@@ -217,9 +219,10 @@ TEST_F(翻牌测试, 奖品模板不存在报数据错误且一键开箱不白�
         std::swap(局.奖励分配[0], 局.奖励分配[5]);
         局.大奖翻牌序号 = 5;
     }
-    局.奖励分配[0] = "不存在的宝物";
     L存档._翻牌进度缓存 = 牌局记录(局);
     建窗口();
+    // A gift whose template has gone from the data (a save can hold none but the deal's own prizes).
+    窗口->_奖励分配()[0] = "不存在的宝物";
     L背包.添加物品("宝箱券", 3);
     窗口->_on_一键开箱按钮_pressed();
     EXPECT_TRUE(有提示("奖品数据有误：不存在的宝物", 2));
@@ -277,18 +280,57 @@ TEST_F(翻牌测试, 损坏或旧版的进度换成新一局) {
         改([](字典& r) { r["当前大奖"] = "别的"; }),
         改([](字典& r) { r["当前翻牌次数"] = 5; }),  // no card is open
         改([](字典& r) { r["当前翻牌次数"] = 60; }),
+        // Prizes no deal holds: an item of the player's choosing, a gift too many, a 300 KB name.
+        改([](字典& r) {
+            for (auto& p : r["奖励分配"])
+                if (p == "") p = "仙器神剑";
+        }),
+        改([](字典& r) {
+            for (auto& p : r["奖励分配"])
+                if (p == "") {
+                    p = "凤羽云锦";
+                    break;
+                }
+        }),
+        改([](字典& r) { r["当前大奖"] = r["当前大奖"] == "瑶池蟠桃" ? "风铃渡使信物" : "瑶池蟠桃"; }),
+        改([](字典& r) {
+            for (auto& p : r["奖励分配"])
+                if (p == r["当前大奖"]) p = std::string(300 * 1024, 'x');
+            r["当前大奖"] = std::string(300 * 1024, 'x');
+        }),
     };
-    for (std::size_t k = 0; k < 表.size(); ++k) {
+    // Each hostile value in each number and in the version: a number out of the range the deal has
+    // must not pass as one that is in it. Only a version of a later build keeps the round.
+    std::vector<std::pair<字典, bool>> 全部;
+    for (auto& r : 表) 全部.emplace_back(r, false);
+    for (const char* 键 : {"版本", "大奖翻牌序号", "当前翻牌次数", "当前大奖"})
+        for (auto& v : 敌意值()) {
+            const bool 可留 = std::string(键) == "版本" && v.is_number() && std::isfinite(v.get<double>()) &&
+                              v.get<double>() >= 2;
+            全部.emplace_back(改([&](字典& r) { r[键] = v; }), 可留);
+        }
+    const auto 序号 = 好["大奖翻牌序号"].get<std::int64_t>();
+    for (auto 偏移 : {std::int64_t{1} << 32, -(std::int64_t{1} << 32)})
+        全部.emplace_back(改([&](字典& r) { r["大奖翻牌序号"] = 序号 + 偏移; }), false);
+    for (std::size_t k = 0; k < 全部.size(); ++k) {
         SCOPED_TRACE(k);
+        SCOPED_TRACE(记录::日志文本(全部[k].first, 120));
         L存档.翻牌次数 = 7;
-        L存档._翻牌进度缓存 = 表[k];
+        L存档._翻牌进度缓存 = 全部[k].first;
+        日志::清空捕获();
         建窗口();
-        EXPECT_EQ(L存档.翻牌次数, 8);
-        EXPECT_EQ(窗口->当前牌局().奖励分配, 发牌("测试存档", 7).奖励分配);
-        EXPECT_EQ(窗口->当前牌局().当前翻牌次数, 0);
+        if (全部[k].second) {
+            EXPECT_EQ(L存档.翻牌次数, 7);
+            EXPECT_EQ(窗口->保存进度()["大奖翻牌序号"], 好["大奖翻牌序号"]);
+        } else {
+            EXPECT_EQ(L存档.翻牌次数, 8);
+            EXPECT_EQ(窗口->当前牌局().奖励分配, 发牌("测试存档", 7).奖励分配);
+            EXPECT_EQ(窗口->当前牌局().当前翻牌次数, 0);
+        }
+        EXPECT_LE(记录警告数("翻牌进度"), 1u);
+        EXPECT_EQ(窗口->保存进度().dump().find("null"), std::string::npos);
         UI层->移除子节点(窗口);
     }
-    EXPECT_TRUE(日志::含有("[翻牌窗口] ⚠️ 存档中的翻牌进度已损坏"));
 }
 
 TEST_F(翻牌测试, 已过大奖的进度仍可进入下一轮) {
@@ -305,6 +347,19 @@ TEST_F(翻牌测试, 已过大奖的进度仍可进入下一轮) {
     EXPECT_EQ(窗口->_格子列表[0]->调制, 翻牌窗口::已结束调制);
     窗口->_on_下轮按钮点击();
     EXPECT_EQ(窗口->当前牌局().当前翻牌次数, 0);
+}
+
+TEST_F(翻牌测试, 翻完的一局原样往返) {
+    auto 局 = 发牌("测试存档", 3);
+    局.已翻开.fill(true);
+    局.当前翻牌次数 = 总格子数;
+    局.已翻中大奖 = true;
+    for (int i = 总格子数 - 1; i >= 0; --i) 局.翻开顺序.push_back(i);
+    L存档._翻牌进度缓存 = 牌局记录(局);
+    日志::清空捕获();
+    建窗口();
+    EXPECT_EQ(记录警告数("翻牌进度"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["翻牌进度"], 牌局记录(局));
 }
 
 TEST_F(翻牌测试, 卡牌奖品都有模板) {

@@ -10,6 +10,7 @@
 #include "core/save.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/testing/hostile_data.h"
 #include "town/tests/quest_fixture.h"
 
 namespace {
@@ -264,4 +265,49 @@ TEST_F(任务测试, 新游戏清空记录) {
     ASSERT_TRUE(L任务.接取任务("q_kill"));
     L存档.新建游戏();
     EXPECT_TRUE(L任务.当前任务.empty());
+}
+
+TEST_F(任务测试, 敌意存档记录读成范围内的值) {
+    for (const char* 键 : {"状态", "进度"})
+        for (auto& v : 敌意值()) {
+            SCOPED_TRACE(std::string(键) + " = " + 记录::日志文本(v, 40));
+            字典 记录 = {{"状态", 1}, {"进度", 3}};
+            记录[键] = v;
+            日志::清空捕获();
+            L存档.恢复游戏数据(
+                {{"任务数据", {{"当前任务", {{"q_kill", 记录}, {std::string(300, 'q'), 记录}}}}}});
+            EXPECT_EQ(记录警告数("任务数据"), 1u);
+            const 字典 写出 = L存档.收集游戏数据()["任务数据"];
+            EXPECT_EQ(写出.dump().find("null"), std::string::npos);
+            ASSERT_EQ(写出["当前任务"].size(), L任务.当前任务.contains("q_kill") ? 1u : 0u);
+            if (!L任务.当前任务.contains("q_kill")) continue;
+            EXPECT_GE(状态("q_kill"), L任务类::进行中);
+            EXPECT_LE(状态("q_kill"), L任务类::已完成);
+            EXPECT_GE(L任务.当前任务["q_kill"]["进度"].get<std::int64_t>(), 0);
+            EXPECT_LE(L任务.当前任务["q_kill"]["进度"].get<std::int64_t>(), 记录::计数上限);
+            L任务.更新击杀进度("兔天师");
+            EXPECT_LE(L任务.当前任务["q_kill"]["进度"].get<std::int64_t>(), 记录::计数上限);
+        }
+}
+
+TEST_F(任务测试, 未定义任务的记录留到文件能有的数目) {
+    字典 记录表 = 空字典();
+    大对象追加(记录表, 100000, [](int i) {
+        return std::pair{"旧任务" + std::to_string(i), 字典{{"状态", 3}, {"进度", 1}}};
+    });
+    大对象追加(记录表, 1, [](int) {
+        return std::pair{std::string("q_kill"), 字典{{"状态", 1}, {"进度", 2}}};
+    });
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"任务数据", {{"当前任务", 记录表}}}});
+    EXPECT_EQ(记录警告数("任务数据"), 1u);
+    EXPECT_EQ(L任务.当前任务.size(), L任务类::未定义任务记录上限 + 1);
+    EXPECT_EQ(进度("q_kill"), 2);
+
+    // At that size a save loads back as it was.
+    const 字典 存 = L存档.收集游戏数据()["任务数据"];
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"任务数据", 存}});
+    EXPECT_EQ(记录警告数("任务数据"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["任务数据"], 存);
 }

@@ -272,7 +272,55 @@ TEST_F(仙坊测试, 存档中的损坏购买记录被丢弃) {
     ASSERT_TRUE(L存档.保存游戏());
     建窗口();
     EXPECT_EQ(窗口->已购买记录, (字典{{"g_potion", 2}}));
-    EXPECT_TRUE(日志::含有("[仙坊] ⚠️ 存档仙坊购买记录中的无效记录已忽略: g_limited"));
+    EXPECT_EQ(记录警告数("仙坊购买记录"), 1u);
+}
+
+// Both records given each hostile value, a text id no product could have, and more products than
+// any file: what the window keeps is a count of 0 … the counter cap for each product, the products
+// the file no longer lists up to their cap.
+TEST_F(仙坊测试, 敌意购买记录读成范围内的值) {
+    for (auto& v : 敌意值()) {
+        SCOPED_TRACE(记录::日志文本(v, 40));
+        const 字典 记录 = {{"g_potion", v}, {"g_limited", 2}, {std::string(300, 'g'), 1}};
+        窗口->已购买记录 = 记录;
+        窗口->每日购买记录 = {{仙坊窗口::今日日期(), 记录}};
+        ASSERT_TRUE(L存档.保存游戏());
+        日志::清空捕获();
+        建窗口();
+        EXPECT_EQ(记录警告数("仙坊购买记录"), 1u);
+        EXPECT_EQ(记录警告数("仙坊每日购买"), 1u);
+        for (const 字典* r : {&窗口->已购买记录, &窗口->每日购买记录[仙坊窗口::今日日期()]}) {
+            EXPECT_EQ(r->size(), r->contains("g_potion") ? 2u : 1u);
+            for (auto& [id, n] : r->items()) {
+                ASSERT_TRUE(n.is_number_integer()) << id;
+                EXPECT_GE(n.get<std::int64_t>(), 0) << id;
+                EXPECT_LE(n.get<std::int64_t>(), 记录::计数上限) << id;
+            }
+        }
+        L属性.设置金币(100000);
+        窗口->购买("g_potion", 1);
+        EXPECT_LE(记录::取整数(窗口->已购买记录, "g_potion"), 记录::计数上限);
+    }
+
+    // Read back from the save file itself: a few times the cap shows the cut.
+    字典 很多 = 空字典();
+    大对象追加(很多, 5000, [](int i) { return std::pair{"下架" + std::to_string(i), 字典(1)}; });
+    大对象追加(很多, 1, [](int) { return std::pair{std::string("g_limited"), 字典(3)}; });
+    窗口->已购买记录 = 很多;
+    ASSERT_TRUE(L存档.保存游戏());
+    日志::清空捕获();
+    建窗口();
+    EXPECT_EQ(记录警告数("仙坊购买记录"), 1u);
+    EXPECT_EQ(窗口->已购买记录.size(), 仙坊窗口::下架记录上限 + 1);
+    EXPECT_EQ(窗口->已购买记录["g_limited"], 3);
+
+    // At that size the records load back as they were.
+    const 字典 存 = 窗口->已购买记录;
+    ASSERT_TRUE(L存档.保存游戏());
+    日志::清空捕获();
+    建窗口();
+    EXPECT_EQ(记录警告数("仙坊购买记录"), 0u);
+    EXPECT_EQ(窗口->已购买记录, 存);
 }
 
 TEST_F(仙坊测试, 主场景中的仙坊窗口由存档找到并在读档后重读记录) {

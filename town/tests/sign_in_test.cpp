@@ -3,6 +3,7 @@
 
 #include "core/save.h"
 #include "engine/log.h"
+#include "engine/testing/hostile_data.h"
 #include "town/sign_in.h"
 #include "town/tests/shop_world_fixture.h"
 
@@ -136,6 +137,45 @@ TEST_F(签到测试, 存档记录往返且重启后同日不能再签) {
               (字典{{"last_checkin", 0}, {"streak", 0}, {"total", 2}, {"milestones", {3, 21}}}));
     L签到.初始化数据(数组{1, 2});
     EXPECT_EQ(L签到.导出数据()["milestones"], 空数组());
+}
+
+TEST_F(签到测试, 敌意存档记录读成范围内的值) {
+    for (const char* 键 : {"last_checkin", "streak", "total", "milestones"})
+        for (auto& v : 敌意值()) {
+            SCOPED_TRACE(std::string(键) + " = " + 记录::日志文本(v, 40));
+            日志::清空捕获();
+            L存档.恢复游戏数据({{"签到数据", {{键, v}}}});
+            EXPECT_EQ(记录警告数("签到数据"), 1u);
+            const 字典 写出 = L签到.导出数据();
+            EXPECT_EQ(写出.dump().find("null"), std::string::npos);
+            EXPECT_GE(写出["last_checkin"].get<std::int64_t>(), 0);
+            EXPECT_LE(写出["last_checkin"].get<std::int64_t>(), L签到类::最晚签到时间戳);
+            for (const char* 天数 : {"streak", "total"}) {
+                EXPECT_GE(写出[天数].get<std::int64_t>(), 0);
+                EXPECT_LE(写出[天数].get<std::int64_t>(), L签到类::签到天数上限);
+            }
+            EXPECT_LE(写出["milestones"].size(), 1u);
+            L签到.获取签到信息();  // the last sign-in's date is shown
+        }
+    // Only the milestone days, each once.
+    数组 里程碑 = 空数组();
+    for (int i = 0; i < 100000; ++i) 里程碑.push_back(i % 2 ? 7 : 5);
+    日志::清空捕获();
+    L签到.初始化数据({{"milestones", 里程碑}});
+    EXPECT_EQ(记录警告数("签到数据"), 1u);
+    EXPECT_EQ(L签到.导出数据()["milestones"], 数组{7});
+}
+
+TEST_F(签到测试, 最满的签到记录原样往返) {
+    const 字典 记录 = {{"last_checkin", L签到类::最晚签到时间戳},
+                       {"streak", L签到类::签到天数上限},
+                       {"total", L签到类::签到天数上限},
+                       {"milestones", {30, 3, 21, 7, 14}}};
+    日志::清空捕获();
+    L存档.恢复游戏数据({{"签到数据", 记录}});
+    EXPECT_EQ(记录警告数("签到数据"), 0u);
+    EXPECT_EQ(L存档.收集游戏数据()["签到数据"], 记录);
+    EXPECT_EQ(L签到.获取签到信息()["上次签到时间"], "9999-12-31 23:59");
 }
 
 TEST_F(签到测试, 缓存的服务器时间随运行时钟前进) {
