@@ -1,5 +1,6 @@
 // The stat rebuild: every stat from the level, then the bonus sources in a fixed order (equipment,
 // statuses, skill passives, appearances, artifacts), then the treasure 灵明石魄's share.
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -90,7 +91,7 @@ void 收集(累加器& a) {
 
 // A positive percent scales a whole-number stat, truncated; a negative one is ignored.
 void 按百分比(int& 值, double 百分比) {
-    if (百分比 > 0) 值 = static_cast<int>(值 * (1.0 + 百分比));
+    if (百分比 > 0) 值 = L属性类::到整型(值 * (1.0 + 百分比));
 }
 void 按百分比(double& 值, double 百分比) {
     if (百分比 > 0) 值 *= 1.0 + 百分比;
@@ -115,11 +116,12 @@ void L属性类::属性变更() {
     累加器 a;
     收集(a);
 
-    最大生命 += static_cast<int>(a.固("最大生命"));
-    最大法力 += static_cast<int>(a.固("最大法力"));
-    攻击力 += static_cast<int>(a.固("攻击力"));
-    防御力 += static_cast<int>(a.固("防御力"));
-    气运 += static_cast<int>(a.固("气运"));
+    // The sources are summed as reals and held to an int: no sum of them can overflow a stat.
+    最大生命 = 到整型(最大生命 + std::trunc(a.固("最大生命")));
+    最大法力 = 到整型(最大法力 + std::trunc(a.固("最大法力")));
+    攻击力 = 到整型(攻击力 + std::trunc(a.固("攻击力")));
+    防御力 = 到整型(防御力 + std::trunc(a.固("防御力")));
+    气运 = 到整型(气运 + std::trunc(a.固("气运")));
     暴击率 += a.固("暴击率");
     暴击伤害 += a.固("暴击伤害");
     修为加成 = a.固("修为加成");
@@ -152,13 +154,13 @@ void L属性类::属性变更() {
     灵明石魄加成 = 空字典();
     const auto 宝物 = L角色挂钩.取宝物槽物品();
     if (记录::取文本(宝物, "物品模板") == "灵明石魄") {
-        const double p = static_cast<double>(1 + 记录::取整数(宝物, "强化等级")) * 0.01;
-        灵明石魄加成 = 字典{{"攻击力", static_cast<int>(攻击力 * p)},
-                            {"防御力", static_cast<int>(防御力 * p)},
-                            {"最大生命", static_cast<int>(最大生命 * p)},
-                            {"最大法力", static_cast<int>(最大法力 * p)}};
+        const double p = (1.0 + static_cast<double>(记录::取整数(宝物, "强化等级"))) * 0.01;
+        灵明石魄加成 = 字典{{"攻击力", 到整型(攻击力 * p)},
+                            {"防御力", 到整型(防御力 * p)},
+                            {"最大生命", 到整型(最大生命 * p)},
+                            {"最大法力", 到整型(最大法力 * p)}};
     }
 
-    当前生命 = static_cast<int>(最大生命 * 生命比例);
+    当前生命 = 到整型(最大生命 * 生命比例);
     属性变更信号.发出();
 }

@@ -42,6 +42,10 @@ const 字典* 找(const 字典& d, std::string_view 键);  // nullptr when absen
 inline constexpr std::int64_t 计数上限 = (std::int64_t{1} << 53) - 1;
 std::int64_t 夹取计数(std::int64_t 值);
 std::int64_t 转计数(const 字典& v, std::int64_t 默认值 = 0);
+// A counter grown (or lowered) by an amount, held to 0 ... 计数上限 without overflowing on the way.
+std::int64_t 累加计数(std::int64_t 已有, std::int64_t 增量);
+// A real amount (a gain times its bonus) as a counter: truncated, NaN as 0, held to 0 ... 计数上限.
+std::int64_t 实数转计数(double 值);
 
 // A value as JSON text for a log line: never throws (bytes that are not UTF-8 are replaced) and
 // stops after 最长字节 bytes with "…", so that a hostile value cannot flood the log.

@@ -122,8 +122,11 @@ bool 记录校验::布尔(const 字典& d, std::string_view 键, bool 默认值)
 }
 
 bool 记录校验::是合格文本(const 字典& v, std::size_t 最长字节) {
-    return v.is_string() && v.get_ref<const std::string&>().size() <= 最长字节 &&
-           utf8::有效(v.get_ref<const std::string&>());
+    return v.is_string() && 是合格键(v.get_ref<const std::string&>(), 最长字节);
+}
+
+bool 记录校验::是合格键(std::string_view 键, std::size_t 最长字节) {
+    return 键.size() <= 最长字节 && utf8::有效(键);
 }
 
 std::string 记录校验::文本值(const 字典& v, std::string_view 名, std::string 默认值, std::size_t 最长字节) {

@@ -44,6 +44,8 @@ class 记录校验 {
                        std::size_t 最长字节 = 短文本上限);
     // Whether a text would be taken as it is by 文本 (notes nothing).
     static bool 是合格文本(const 字典& v, std::size_t 最长字节 = 短文本上限);
+    // The same for a key of an object (an attribute name, a skill name).
+    static bool 是合格键(std::string_view 键, std::size_t 最长字节 = 短文本上限);
 
     // Lists: true while one more entry fits; the first refusal notes that the list was cut.
     bool 容得下(std::string_view 名, std::size_t 已有, std::size_t 容量);

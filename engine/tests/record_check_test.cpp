@@ -67,6 +67,9 @@ TEST_F(记录校验测试, 文本须为合格UTF8且不过长) {
     for (const char* 坏 : {"\xc0\xaf", "\xed\xa0\x80", "\xe7\x8c", "\x80", "\xf4\x90\x80\x80"})
         EXPECT_FALSE(utf8::有效(坏)) << 坏;
     EXPECT_TRUE(utf8::有效("猴王🐒 a"));
+    EXPECT_TRUE(记录校验::是合格键("攻击力"));
+    EXPECT_FALSE(记录校验::是合格键("\xff攻击力"));
+    EXPECT_FALSE(记录校验::是合格键(std::string(记录校验::短文本上限 + 1, 'a')));
 }
 
 TEST_F(记录校验测试, 一条记录只记一行警告并截断超长列表) {
