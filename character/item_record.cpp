@@ -2,9 +2,9 @@
 #include "character/item_record.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "character/item.h"
 #include "character/item_data_center.h"
@@ -52,7 +52,7 @@ bool 是名字(const 字典* v) {
         }
         字典 x = 值;
         属性值(x, 名, "基础属性", 查);
-        r[名] = std::move(x);
+        r.get_ref<字典::object_t&>().emplace_back(名, std::move(x));  // names are unique already
     }
     return r;
 }
@@ -129,15 +129,45 @@ template <typename 读条目类>
 
 // The whole numbers of a record: the default of a bad value, and the range. A bad stack size
 // takes the template's.
-struct 整数键 {
-    const char* 键;
-    std::int64_t 默认值, 最小, 最大;
+// How each key the game writes into an item is read.
+enum class 字段 { 文本, 物品类型, 品质, 掩码, 数量, 基础属性, 额外属性, 镶嵌槽位, 技能加成, 整数 };
+
+// The whole numbers of a record: the default of a bad value, and the range. A bad stack size
+// takes the template's.
+struct 字段规则 {
+    字段 种类;
+    std::int64_t 默认值 = 0, 最小 = 0, 最大 = 0;
 };
-constexpr 整数键 整数键表[] = {
-    {"镶嵌孔数", 0, 0, 最多孔位},       {"强化等级", 0, 0, 最高强化等级},
-    {"关卡ID", 1, 0, 最高关卡},         {"强化序列", 0, 0, 强化序列上限},
-    {"打孔序列", 0, 0, 记录::计数上限}, {"最大堆叠", 1, 1, std::numeric_limits<int>::max()},
-};
+
+const std::unordered_map<std::string_view, 字段规则>& 字段表() {
+    static const std::unordered_map<std::string_view, 字段规则> 表 = {
+        {"唯一ID", {字段::文本}},
+        {"物品模板", {字段::文本}},
+        {"暂存槽位", {字段::文本}},
+        {"物品类型", {字段::物品类型}},
+        {"品质", {字段::品质}},
+        {"_xe", {字段::掩码}},
+        {"数量", {字段::数量}},
+        {"基础属性", {字段::基础属性}},
+        {"额外属性", {字段::额外属性}},
+        {"镶嵌槽位", {字段::镶嵌槽位}},
+        {"仙器技能加成", {字段::技能加成}},
+        {"镶嵌孔数", {字段::整数, 0, 0, 最多孔位}},
+        {"强化等级", {字段::整数, 0, 0, 最高强化等级}},
+        {"关卡ID", {字段::整数, 1, 0, 最高关卡}},
+        {"强化序列", {字段::整数, 0, 0, 强化序列上限}},
+        {"打孔序列", {字段::整数, 0, 0, 记录::计数上限}},
+        {"最大堆叠", {字段::整数, 1, 1, std::numeric_limits<int>::max()}},
+    };
+    return 表;
+}
+
+字典 整数字段(const 字典& 值, std::string_view 键, std::int64_t 默认值, std::int64_t 最小, std::int64_t 最大,
+              记录校验& 查) {
+    字典 x = 值;
+    限定(x, 键, static_cast<double>(默认值), static_cast<double>(最小), static_cast<double>(最大), true, 查);
+    return x;
+}
 }  // namespace
 
 std::optional<字典> 校验(const 字典& 存档记录, 记录校验& 查) {
@@ -148,47 +178,58 @@ std::optional<字典> 校验(const 字典& 存档记录, 记录校验& 查) {
     }
     const Item* 模板 = L物品数据中心.获取物品资源(模板名->get_ref<const std::string&>());
     const bool 掩码 = 记录::取布尔(存档记录, "_xe");
+    const auto& 表 = 字段表();
     字典 r = 空字典();
+    auto& 项 = r.get_ref<字典::object_t&>();
+    项.reserve(存档记录.size());
+    // The saved keys are unique already: each checked value is appended in the saved order.
     for (auto& [键, 值] : 存档记录.items()) {
-        if (键 == "唯一ID" || 键 == "物品模板" || 键 == "暂存槽位") {
-            // A bad id is left out: the reader gives the record a fresh one.
-            if (记录校验::是合格文本(值))
-                r[键] = 值;
-            else
-                查.记下(键);
-        } else if (键 == "物品类型") {
-            字典 x = 值;
-            限定(x, 键, 模板 ? 模板->类型值() : 0, 0, static_cast<int>(物品类型::礼物), true, 查);
-            r[键] = std::move(x);
-        } else if (键 == "品质") {
-            字典 x = 值;
-            限定(x, 键, 模板 ? 模板->品质值() : 1, 0, static_cast<int>(物品品质::仙器), true, 查);
-            r[键] = std::move(x);
-        } else if (键 == "_xe") {
-            if (!值.is_boolean()) 查.记下(键);
-            r[键] = 掩码;
-        } else if (键 == "数量") {
-            r[键] = 数量(值, 掩码, 查);
-        } else if (键 == "基础属性") {
-            r[键] = 基础属性(值, 查);
-        } else if (键 == "额外属性") {
-            r[键] = 额外属性(值, 查);
-        } else if (键 == "镶嵌槽位") {
-            r[键] = 镶嵌槽位(值, 查);
-        } else if (键 == "仙器技能加成") {
-            r[键] = 技能加成(值, 查);
-        } else {
-            auto it =
-                std::find_if(std::begin(整数键表), std::end(整数键表), [&](auto& k) { return 键 == k.键; });
-            if (it == std::end(整数键表)) {
-                查.记下("物品记录的未知字段");
-                continue;
+        auto it = 表.find(键);
+        if (it == 表.end()) {
+            查.记下("物品记录的未知字段");
+            continue;
+        }
+        const auto& 规则 = it->second;
+        switch (规则.种类) {
+            case 字段::文本:
+                // A bad id is left out: the reader gives the record a fresh one.
+                if (记录校验::是合格文本(值))
+                    项.emplace_back(键, 值);
+                else
+                    查.记下(键);
+                break;
+            case 字段::物品类型:
+                项.emplace_back(
+                    键, 整数字段(值, 键, 模板 ? 模板->类型值() : 0, 0, static_cast<int>(物品类型::礼物), 查));
+                break;
+            case 字段::品质:
+                项.emplace_back(
+                    键, 整数字段(值, 键, 模板 ? 模板->品质值() : 1, 0, static_cast<int>(物品品质::仙器), 查));
+                break;
+            case 字段::掩码:
+                if (!值.is_boolean()) 查.记下(键);
+                项.emplace_back(键, 掩码);
+                break;
+            case 字段::数量:
+                项.emplace_back(键, 数量(值, 掩码, 查));
+                break;
+            case 字段::基础属性:
+                项.emplace_back(键, 基础属性(值, 查));
+                break;
+            case 字段::额外属性:
+                项.emplace_back(键, 额外属性(值, 查));
+                break;
+            case 字段::镶嵌槽位:
+                项.emplace_back(键, 镶嵌槽位(值, 查));
+                break;
+            case 字段::技能加成:
+                项.emplace_back(键, 技能加成(值, 查));
+                break;
+            case 字段::整数: {
+                const auto 默认值 = 键 == "最大堆叠" && 模板 ? 模板->最大数量 : 规则.默认值;
+                项.emplace_back(键, 整数字段(值, 键, 默认值, 规则.最小, 规则.最大, 查));
+                break;
             }
-            const auto 默认值 = it->键 == std::string_view("最大堆叠") && 模板 ? 模板->最大数量 : it->默认值;
-            字典 x = 值;
-            限定(x, 键, static_cast<double>(默认值), static_cast<double>(it->最小),
-                 static_cast<double>(it->最大), true, 查);
-            r[键] = std::move(x);
         }
     }
     return r;
