@@ -3,6 +3,7 @@
 #include "character/backpack.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "character/gem_store.h"
@@ -435,6 +436,7 @@ std::vector<字典> 读列表(const 字典& 值, const char* 列表名, 记录�
         查.记下(列表名);
         return out;
     }
+    out.reserve(std::min<std::size_t>(值.size(), L背包类::容量));
     for (auto& r : 值) {
         if (!查.容得下(列表名, out.size(), L背包类::容量)) break;
         auto 记录 = 物品记录::校验(r, 查);
@@ -468,7 +470,8 @@ void L背包类::加载数据(const 字典& data) {
     }
     // Every id held by the save is entered, so that no new id repeats one; a record without an id,
     // or with one already held by an earlier record, gets a fresh one.
-    std::unordered_set<std::string> 已见;
+    // The ids are looked at where they stand: a record's text stays in place while the lists do.
+    std::unordered_set<std::string_view> 已见;
     auto 登记 = [&](std::vector<字典>& 列表) {
         for (auto& r : 列表) {
             auto* id = 取ID(r);
@@ -476,8 +479,8 @@ void L背包类::加载数据(const 字典& data) {
                 物品实例工具.登记ID(*id);
                 continue;
             }
-            r["唯一ID"] = 物品实例工具.生成唯一ID();
-            已见.insert(r["唯一ID"].get<std::string>());
+            auto& 新 = r["唯一ID"] = 物品实例工具.生成唯一ID();
+            已见.insert(新.get_ref<const std::string&>());
         }
     };
     登记(物品列表);

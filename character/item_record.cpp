@@ -2,9 +2,10 @@
 #include "character/item_record.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "character/item.h"
 #include "character/item_data_center.h"
@@ -38,201 +39,277 @@ bool 是名字(const 字典* v) {
     return v && 记录校验::是合格文本(*v) && !v->get_ref<const std::string&>().empty();
 }
 
-字典 基础属性(const 字典& v, 记录校验& 查) {
-    字典 r = 空字典();
+// The record is mended in place: a good record, the one the game writes, is copied once and
+// changed nowhere; only a bad part is built again.
+
+void 修基础属性(字典& v, 记录校验& 查) {
     if (!v.is_object()) {
         查.记下("基础属性");
-        return r;
+        v = 空字典();
+        return;
     }
-    for (auto& [名, 值] : v.items()) {
-        if (!查.容得下("基础属性", r.size(), 最多属性)) break;
-        if (!记录校验::是合格键(名) || !值.is_number()) {
+    auto 可用 = [](const std::string& 名, const 字典& x) { return 记录校验::是合格键(名) && x.is_number(); };
+    bool 全可用 = v.size() <= 最多属性;
+    for (auto& [名, x] : v.items()) {
+        if (!可用(名, x)) {
+            全可用 = false;
+            break;
+        }
+        属性值(x, 名, "基础属性", 查);
+    }
+    if (全可用) return;
+    字典 r = 空字典();
+    auto& 项 = r.get_ref<字典::object_t&>();
+    for (auto& [名, x] : v.items()) {
+        if (!查.容得下("基础属性", 项.size(), 最多属性)) break;
+        if (!可用(名, x)) {
             查.记下("基础属性");
             continue;
         }
-        字典 x = 值;
-        属性值(x, 名, "基础属性", 查);
-        r.get_ref<字典::object_t&>().emplace_back(名, std::move(x));  // names are unique already
+        属性值(x, 名, "基础属性", 查);      // again for those past the first bad one: a good value stays
+        项.emplace_back(名, std::move(x));  // names are unique already
     }
-    return r;
+    v = std::move(r);
 }
 
-// One affix or the gem of one socket: {属性名, 属性值} and, for a gem, its 模板; nullopt when unusable.
-std::optional<字典> 属性条目(const 字典& e, const char* 说明, bool 有模板, 记录校验& 查) {
+// One affix or the gem of one socket: {属性名, 属性值} and, for a gem, its 模板; false when unusable.
+bool 修属性条目(字典& e, const char* 说明, bool 有模板, 记录校验& 查) {
     auto* 名 = 记录::找(e, "属性名");
     auto* 值 = 记录::找(e, "属性值");
     auto* 模板 = 记录::找(e, "模板");
     if (!是名字(名) || !值 || !值->is_number() || (有模板 && 模板 && !记录校验::是合格文本(*模板))) {
         查.记下(说明);
-        return std::nullopt;
+        return false;
     }
-    字典 x = *值;
-    属性值(x, 名->get_ref<const std::string&>(), 说明, 查);
-    字典 r{{"属性名", *名}, {"属性值", std::move(x)}};
-    if (有模板 && 模板) r["模板"] = *模板;
-    return r;
+    属性值(*值, 名->get_ref<const std::string&>(), 说明, 查);
+    if (e.size() != 2u + (有模板 && 模板 ? 1u : 0u)) {
+        查.记下(说明);
+        字典 r{{"属性名", std::move(*名)}, {"属性值", std::move(*值)}};
+        if (有模板 && 模板) r["模板"] = std::move(*模板);
+        e = std::move(r);
+    }
+    return true;
 }
 
-// A saved list held to its capacity; 读条目 gives the entry to keep, or nullopt to leave it out.
-template <typename 读条目类>
-字典 列表(const 字典& v, const char* 名, std::size_t 容量, 记录校验& 查, 读条目类 读条目) {
-    字典 r = 空数组();
+// A saved list held to its capacity; 修条目 mends one entry and says whether it stays.
+template <typename 修条目类>
+void 修列表(字典& v, const char* 名, std::size_t 容量, 记录校验& 查, 修条目类 修条目) {
     if (!v.is_array()) {
         查.记下(名);
-        return r;
+        v = 空数组();
+        return;
     }
-    for (auto& e : v) {
-        if (!查.容得下(名, r.size(), 容量)) break;
-        if (auto 条目 = 读条目(e)) r.push_back(std::move(*条目));
+    if (v.size() > 容量) {
+        查.容得下(名, 容量, 容量);  // notes the cut
+        auto& a = v.get_ref<字典::array_t&>();
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(容量), a.end());
     }
-    return r;
+    for (std::size_t i = 0; i < v.size();) {
+        if (修条目(v[i]))
+            ++i;
+        else
+            v.erase(i);
+    }
 }
 
-字典 额外属性(const 字典& v, 记录校验& 查) {
-    return 列表(v, "额外属性", 最多词条, 查,
-                [&](const 字典& e) { return 属性条目(e, "额外属性", false, 查); });
+void 修额外属性(字典& v, 记录校验& 查) {
+    修列表(v, "额外属性", 最多词条, 查, [&](字典& e) { return 修属性条目(e, "额外属性", false, 查); });
 }
 
 // Sockets keep their places: an unusable entry becomes an empty socket.
-字典 镶嵌槽位(const 字典& v, 记录校验& 查) {
-    return 列表(v, "镶嵌槽位", 最多孔位, 查, [&](const 字典& e) -> std::optional<字典> {
-        if (e.is_object() && e.empty()) return 空字典();
-        auto 宝石 = e.is_object() ? 属性条目(e, "镶嵌槽位", true, 查) : std::nullopt;
-        if (!e.is_object()) 查.记下("镶嵌槽位");
-        return 宝石 ? std::move(*宝石) : 空字典();
+void 修镶嵌槽位(字典& v, 记录校验& 查) {
+    修列表(v, "镶嵌槽位", 最多孔位, 查, [&](字典& e) {
+        if (e.is_object() && e.empty()) return true;
+        if (!e.is_object() || !修属性条目(e, "镶嵌槽位", true, 查)) {
+            if (!e.is_object()) 查.记下("镶嵌槽位");
+            e = 空字典();
+        }
+        return true;
     });
 }
 
-字典 技能加成(const 字典& v, 记录校验& 查) {
-    if (!v.is_object()) {
-        查.记下("仙器技能加成");
-        return 空字典();
-    }
-    if (v.empty()) return 空字典();
+void 修技能加成(字典& v, 记录校验& 查) {
+    if (v.is_object() && v.empty()) return;
     auto* 名 = 记录::找(v, "技能名");
     if (!是名字(名)) {
         查.记下("仙器技能加成");
-        return 空字典();
+        v = 空字典();
+        return;
     }
-    return 字典{{"技能名", *名}, {"等级加成", 查.整数(v, "等级加成", 0, 0, 最高技能等级加成)}};
+    auto* 加成 = 记录::找(v, "等级加成");
+    if (v.size() != (加成 ? 2u : 1u)) {
+        查.记下("仙器技能加成");
+        字典 r{{"技能名", std::move(*名)}};
+        if (加成) r["等级加成"] = std::move(*加成);
+        v = std::move(r);
+        加成 = 记录::找(v, "等级加成");
+    }
+    if (加成) 限定(*加成, "仙器技能加成", 0, 0, static_cast<double>(最高技能等级加成), true, 查);
 }
 
 // The count, masked or plain as it was saved; a count the game cannot hold is held to 1 … 计数上限.
-字典 数量(const 字典& v, bool 掩码, 记录校验& 查) {
+void 修数量(字典& v, bool 掩码, 记录校验& 查) {
     std::int64_t n = 1;
     if (v.is_number_integer()) n = 掩码 ? 防作弊工具::解密数量(v.get<std::int64_t>()) : v.get<std::int64_t>();
-    if (v.is_number_integer() && n >= 1 && n <= 记录::计数上限) return v;
+    if (v.is_number_integer() && n >= 1 && n <= 记录::计数上限) return;
     查.记下("数量");
     n = std::clamp<std::int64_t>(n, 1, 记录::计数上限);
-    return 掩码 ? 防作弊工具::加密数量(n) : n;
+    v = 掩码 ? 防作弊工具::加密数量(n) : n;
 }
 
-// The whole numbers of a record: the default of a bad value, and the range. A bad stack size
-// takes the template's.
 // How each key the game writes into an item is read.
-enum class 字段 { 文本, 物品类型, 品质, 掩码, 数量, 基础属性, 额外属性, 镶嵌槽位, 技能加成, 整数 };
+enum class 字段 { 模板名, 文本, 物品类型, 品质, 掩码, 数量, 基础属性, 额外属性, 镶嵌槽位, 技能加成, 整数 };
 
-// The whole numbers of a record: the default of a bad value, and the range. A bad stack size
-// takes the template's.
+// Each key with its reading; the whole numbers with the default of a bad value and the range (a
+// bad stack size takes the template's). In the order the game writes the keys into a record.
 struct 字段规则 {
+    std::string_view 键;
     字段 种类;
     std::int64_t 默认值 = 0, 最小 = 0, 最大 = 0;
 };
+constexpr 字段规则 字段表[] = {
+    {"唯一ID", 字段::文本},
+    {"物品模板", 字段::模板名},
+    {"物品类型", 字段::物品类型},
+    {"品质", 字段::品质},
+    {"强化等级", 字段::整数, 0, 0, 最高强化等级},
+    {"基础属性", 字段::基础属性},
+    {"关卡ID", 字段::整数, 1, 0, 最高关卡},
+    {"额外属性", 字段::额外属性},
+    {"仙器技能加成", 字段::技能加成},
+    {"镶嵌孔数", 字段::整数, 0, 0, 最多孔位},
+    {"镶嵌槽位", 字段::镶嵌槽位},
+    {"数量", 字段::数量},
+    {"_xe", 字段::掩码},
+    {"最大堆叠", 字段::整数, 1, 1, std::numeric_limits<int>::max()},
+    {"暂存槽位", 字段::文本},
+    {"强化序列", 字段::整数, 0, 0, 强化序列上限},
+    {"打孔序列", 字段::整数, 0, 0, 记录::计数上限},
+};
+constexpr std::size_t 字段数 = std::size(字段表);
 
-const std::unordered_map<std::string_view, 字段规则>& 字段表() {
-    static const std::unordered_map<std::string_view, 字段规则> 表 = {
-        {"唯一ID", {字段::文本}},
-        {"物品模板", {字段::文本}},
-        {"暂存槽位", {字段::文本}},
-        {"物品类型", {字段::物品类型}},
-        {"品质", {字段::品质}},
-        {"_xe", {字段::掩码}},
-        {"数量", {字段::数量}},
-        {"基础属性", {字段::基础属性}},
-        {"额外属性", {字段::额外属性}},
-        {"镶嵌槽位", {字段::镶嵌槽位}},
-        {"仙器技能加成", {字段::技能加成}},
-        {"镶嵌孔数", {字段::整数, 0, 0, 最多孔位}},
-        {"强化等级", {字段::整数, 0, 0, 最高强化等级}},
-        {"关卡ID", {字段::整数, 1, 0, 最高关卡}},
-        {"强化序列", {字段::整数, 0, 0, 强化序列上限}},
-        {"打孔序列", {字段::整数, 0, 0, 记录::计数上限}},
-        {"最大堆叠", {字段::整数, 1, 1, std::numeric_limits<int>::max()}},
-    };
-    return 表;
+// The rule of a key, nullptr for one the game does not write. Records list their keys in much the
+// same order, so the search starts after the key found last.
+const 字段规则* 查找字段(std::string_view 键, std::size_t& 起点) {
+    for (std::size_t k = 0; k < 字段数; ++k) {
+        const std::size_t i = (起点 + k) % 字段数;
+        if (字段表[i].键 == 键) {
+            起点 = i + 1;
+            return &字段表[i];
+        }
+    }
+    return nullptr;
 }
 
-字典 整数字段(const 字典& 值, std::string_view 键, std::int64_t 默认值, std::int64_t 最小, std::int64_t 最大,
-              记录校验& 查) {
-    字典 x = 值;
-    限定(x, 键, static_cast<double>(默认值), static_cast<double>(最小), static_cast<double>(最大), true, 查);
-    return x;
+// A whole number within its range stays as it is; anything else takes the check's answer, with
+// the default 默认值() gives (asked only then).
+template <typename 默认类>
+void 修整数(字典& v, std::string_view 键, 默认类 默认值, std::int64_t 最小, std::int64_t 最大, 记录校验& 查) {
+    if (v.is_number() && v.get<double>() >= static_cast<double>(最小) &&
+        v.get<double>() <= static_cast<double>(最大))
+        return;
+    限定(v, 键, static_cast<double>(默认值()), static_cast<double>(最小), static_cast<double>(最大), true,
+         查);
+}
+
+// A key that does not stay: one the game does not write, or a text it could not have written.
+bool 留下(const std::string& 键, const 字典& 值, std::size_t& 起点) {
+    auto* 规则 = 查找字段(键, 起点);
+    return 规则 && (规则->种类 != 字段::文本 || 记录校验::是合格文本(值));
 }
 }  // namespace
 
 std::optional<字典> 校验(const 字典& 存档记录, 记录校验& 查) {
-    auto* 模板名 = 记录::找(存档记录, "物品模板");
-    if (!是名字(模板名)) {
+    if (!存档记录.is_object()) {
         查.记下("物品记录无效");
         return std::nullopt;
     }
-    const Item* 模板 = L物品数据中心.获取物品资源(模板名->get_ref<const std::string&>());
-    const bool 掩码 = 记录::取布尔(存档记录, "_xe");
-    const auto& 表 = 字段表();
-    字典 r = 空字典();
-    auto& 项 = r.get_ref<字典::object_t&>();
-    项.reserve(存档记录.size());
-    // The saved keys are unique already: each checked value is appended in the saved order.
-    for (auto& [键, 值] : 存档记录.items()) {
-        auto it = 表.find(键);
-        if (it == 表.end()) {
+    字典 r = 存档记录;
+    // One pass over the keys. The template is looked up only when a default needs it; the count is
+    // read once the mask is known.
+    bool 有模板名 = false, 掩码 = false, 有去掉的 = false;
+    字典* 数量值 = nullptr;
+    const Item* 模板 = nullptr;
+    auto 模板默认 = [&](auto 取值, std::int64_t 无模板时) -> std::int64_t {
+        auto* 名 = 记录::找(r, "物品模板");
+        if (!模板 && 是名字(名)) 模板 = L物品数据中心.获取物品资源(名->get_ref<const std::string&>());
+        return 模板 ? std::invoke(取值, *模板) : 无模板时;
+    };
+    std::size_t 起点 = 0;
+    for (auto& [键, 值] : r.items()) {
+        auto* 找到 = 查找字段(键, 起点);
+        if (!找到) {
             查.记下("物品记录的未知字段");
+            有去掉的 = true;
             continue;
         }
-        const auto& 规则 = it->second;
+        const auto& 规则 = *找到;
         switch (规则.种类) {
+            case 字段::模板名:
+                有模板名 = 是名字(&值);
+                break;
             case 字段::文本:
                 // A bad id is left out: the reader gives the record a fresh one.
-                if (记录校验::是合格文本(值))
-                    项.emplace_back(键, 值);
-                else
+                if (!记录校验::是合格文本(值)) {
                     查.记下(键);
+                    有去掉的 = true;
+                }
                 break;
             case 字段::物品类型:
-                项.emplace_back(
-                    键, 整数字段(值, 键, 模板 ? 模板->类型值() : 0, 0, static_cast<int>(物品类型::礼物), 查));
+                修整数(
+                    值, 键, [&] { return 模板默认(&Item::类型值, 0); }, 0, static_cast<int>(物品类型::礼物),
+                    查);
                 break;
             case 字段::品质:
-                项.emplace_back(
-                    键, 整数字段(值, 键, 模板 ? 模板->品质值() : 1, 0, static_cast<int>(物品品质::仙器), 查));
+                修整数(
+                    值, 键, [&] { return 模板默认(&Item::品质值, 1); }, 0, static_cast<int>(物品品质::仙器),
+                    查);
                 break;
             case 字段::掩码:
-                if (!值.is_boolean()) 查.记下(键);
-                项.emplace_back(键, 掩码);
+                掩码 = 记录::转布尔(值);
+                if (!值.is_boolean()) {
+                    查.记下(键);
+                    值 = 掩码;
+                }
                 break;
             case 字段::数量:
-                项.emplace_back(键, 数量(值, 掩码, 查));
+                数量值 = &值;  // the keys of r stay where they are: only values change below
                 break;
             case 字段::基础属性:
-                项.emplace_back(键, 基础属性(值, 查));
+                修基础属性(值, 查);
                 break;
             case 字段::额外属性:
-                项.emplace_back(键, 额外属性(值, 查));
+                修额外属性(值, 查);
                 break;
             case 字段::镶嵌槽位:
-                项.emplace_back(键, 镶嵌槽位(值, 查));
+                修镶嵌槽位(值, 查);
                 break;
             case 字段::技能加成:
-                项.emplace_back(键, 技能加成(值, 查));
+                修技能加成(值, 查);
                 break;
-            case 字段::整数: {
-                const auto 默认值 = 键 == "最大堆叠" && 模板 ? 模板->最大数量 : 规则.默认值;
-                项.emplace_back(键, 整数字段(值, 键, 默认值, 规则.最小, 规则.最大, 查));
+            case 字段::整数:
+                修整数(
+                    值, 键,
+                    [&] {
+                        return 键 == "最大堆叠" ? 模板默认([](const Item& t) { return t.最大数量; }, 1)
+                                                : 规则.默认值;
+                    },
+                    规则.最小, 规则.最大, 查);
                 break;
-            }
         }
     }
-    return r;
+    if (!有模板名) {
+        查.记下("物品记录无效");
+        return std::nullopt;
+    }
+    if (数量值) 修数量(*数量值, 掩码, 查);
+    if (!有去掉的) return r;
+    字典 留 = 空字典();
+    auto& 项 = 留.get_ref<字典::object_t&>();
+    起点 = 0;
+    for (auto& [键, 值] : r.items())
+        if (留下(键, 值, 起点)) 项.emplace_back(键, std::move(值));  // keys are unique already
+    return 留;
 }
 
 }  // namespace 物品记录
