@@ -470,7 +470,7 @@ void L背包类::加载数据(const 字典& data) {
     }
     // Every id held by the save is entered, so that no new id repeats one; a record without an id,
     // or with one already held by an earlier record, gets a fresh one.
-    // The ids are looked at where they stand: a record's text stays in place while the lists do.
+    // The set looks at the ids inside the records themselves: the lists do not change meanwhile.
     std::unordered_set<std::string_view> 已见;
     auto 登记 = [&](std::vector<字典>& 列表) {
         for (auto& r : 列表) {

@@ -211,7 +211,8 @@ void L消耗品类::加载数据(const 字典& data) {
             const double 秒 = 查.浮点值(v, "丹药冷却剩余", 0, 0, 最长冷却秒数);
             return 秒 > 0 ? std::optional<字典>(秒) : std::nullopt;
         });
-    // The counters seed the chest draws: whole numbers of 0 or more, held as they grow.
+    // The counters seed the chest draws: whole numbers from 0 to 计数上限, so that one more opening
+    // cannot overflow.
     宝箱开启次数 = 读表(
         data, "宝箱开启次数", 查, [](const std::string& 名) { return 宝箱奖励表().contains(名); },
         [&](const 字典& v) -> std::optional<字典> {

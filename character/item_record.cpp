@@ -41,7 +41,6 @@ bool 是名字(const 字典* v) {
 
 // The record is mended in place: a good record, the one the game writes, is copied once and
 // changed nowhere; only a bad part is built again.
-
 void 修基础属性(字典& v, 记录校验& 查) {
     if (!v.is_object()) {
         查.记下("基础属性");
@@ -66,7 +65,7 @@ void 修基础属性(字典& v, 记录校验& 查) {
             查.记下("基础属性");
             continue;
         }
-        属性值(x, 名, "基础属性", 查);      // again for those past the first bad one: a good value stays
+        属性值(x, 名, "基础属性", 查);      // a value mended in the first pass stays as it is
         项.emplace_back(名, std::move(x));  // names are unique already
     }
     v = std::move(r);
