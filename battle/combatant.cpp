@@ -268,7 +268,7 @@ void 角色场景::受到伤害(std::int64_t 数值, bool 真实伤害, int 伤�
         显示飘字(飘字请求{0, 飘字颜色::零, {100, -20}, 0});
         return;
     }
-    当前生命 = std::max<std::int64_t>(当前生命 - 伤害, 0);
+    当前生命 = std::max<std::int64_t>(战斗计算::相加(当前生命, -伤害), 0);
     if (是玩家角色()) _同步玩家生命();
     更新血条();
     显示飘字(飘字请求{伤害, 伤害颜色(真实伤害, 伤害类型), {100, -20}, 伤害类型});
@@ -276,7 +276,9 @@ void 角色场景::受到伤害(std::int64_t 数值, bool 真实伤害, int 伤�
 }
 
 void 角色场景::增加血量(std::int64_t 数值) {
-    当前生命 = std::min(战斗计算::相加(当前生命, std::max<std::int64_t>(数值, 0)), 最大生命);
+    // A record may bring a maximum below zero: healing then leaves nothing, never a negative life.
+    当前生命 = std::max<std::int64_t>(
+        std::min(战斗计算::相加(当前生命, std::max<std::int64_t>(数值, 0)), 最大生命), 0);
     if (是玩家角色()) _同步玩家生命();
     更新血条();
 }

@@ -7,6 +7,7 @@
 #include "core/value_guard.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 
 字典 L属性类::收集属性数据() const {
     auto 掩码 = [this](const char* 名) { return 防作弊工具::xor_encode(获取货币(名)); };
@@ -23,10 +24,11 @@ void L属性类::恢复属性数据(const 字典& 数据) {
             日志::警告(格式("[L属性] ⚠️ 存档等级异常: %d，已修正为 %d", 存档等级, 等级));
     }
     // Cultivation and currencies are added to all game long: held where adding cannot overflow.
-    if (auto* v = 记录::找(数据, "当前修为"))
-        当前修为 = 记录::转计数(*v);
-    else if (auto* v = 记录::找(数据, "当前经验"))
-        当前修为 = 记录::转计数(*v);
+    记录校验 查("[L属性]", "角色属性");
+    if (记录::有键(数据, "当前修为"))
+        当前修为 = 查.计数(数据, "当前修为");
+    else if (记录::有键(数据, "当前经验"))
+        当前修为 = 查.计数(数据, "当前经验");
 
     for (auto* 名 : 货币名称列表) {
         auto 存档值 = 存档值规则::原始货币(数据, 名);
@@ -38,9 +40,10 @@ void L属性类::恢复属性数据(const 字典& 数据) {
     }
 
     // Compared as saved, before any narrowing: a damaged value must not wrap into another number.
-    const bool 有生命 = 记录::有键(数据, "当前生命");
-    const auto 存档生命 = std::clamp<std::int64_t>(记录::取整数(数据, "当前生命"), 0, INT32_MAX);
-    if (有生命) 当前生命 = static_cast<int>(存档生命);
+    // A value that is no number counts as absent (-1).
+    const auto 存档生命 = 查.整数(数据, "当前生命", -1, 0, INT32_MAX);
+    查.结束();
+    if (存档生命 >= 0) 当前生命 = static_cast<int>(存档生命);
     属性变更();
-    if (有生命) 当前生命 = static_cast<int>(std::min<std::int64_t>(存档生命, 最大生命));
+    if (存档生命 >= 0) 当前生命 = static_cast<int>(std::min<std::int64_t>(存档生命, 最大生命));
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "character/hooks.h"
 #include "character/skills.h"
@@ -118,10 +119,11 @@ std::int64_t L属性类::精魂() const {
 }
 
 namespace {
-// Adds a positive amount; a zero or negative amount changes nothing and emits nothing.
+// Adds a positive amount, held to 计数上限; a zero or negative amount changes nothing and emits
+// nothing.
 bool 加(L属性类& s, const char* 名, std::int64_t 量, const 信号<std::int64_t>& 变更) {
     if (量 <= 0) return false;
-    s.写入货币(名, s.获取货币(名) + 量);
+    s.写入货币(名, 记录::加计数(s.获取货币(名), 量));
     变更.发出(s.获取货币(名));
     return true;
 }
@@ -135,7 +137,7 @@ bool 减(L属性类& s, const char* 名, std::int64_t 量, const 信号<std::int
 }
 
 void 设(L属性类& s, const char* 名, std::int64_t 量, const 信号<std::int64_t>& 变更) {
-    s.写入货币(名, std::max<std::int64_t>(0, 量));
+    s.写入货币(名, 记录::夹取计数(量));
     变更.发出(s.获取货币(名));
 }
 
@@ -159,8 +161,8 @@ std::int64_t L属性类::增加金币(std::int64_t amount) {
     if (amount <= 0) return 0;
     std::int64_t 获得 = amount;
     if (金币加成 > 0)
-        获得 =
-            std::max(static_cast<std::int64_t>(static_cast<double>(amount) * (1.0 + 金币加成)), amount + 1);
+        获得 = std::max(记录::实数转计数(static_cast<double>(amount) * (1.0 + 金币加成)),
+                        记录::加计数(amount, 1));
     加(*this, "金币", 获得, 金币变更信号);
     金币获取信号.发出(获得);
     return 获得;
@@ -254,8 +256,9 @@ std::string L属性类::格式化数量(std::int64_t 数量) {
 
 std::int64_t L属性类::增加修为值(std::int64_t 数值) {
     std::int64_t 获得 = 数值;
-    if (修为加成 > 0) 获得 = static_cast<std::int64_t>(static_cast<double>(数值) * (1.0 + 修为加成));
-    当前修为 += 获得;
+    if (修为加成 > 0 && 数值 > 0) 获得 = 记录::实数转计数(static_cast<double>(数值) * (1.0 + 修为加成));
+    // Cultivation is a counter: it keeps growing at the top level, held to 计数上限.
+    当前修为 = 记录::加计数(当前修为, 获得);
     修为变更信号.发出(当前修为, 升境修为);
     while (等级 < 满级等级 && 当前修为 >= 升境修为) 境界提升();
     return 获得;
@@ -282,28 +285,35 @@ void L属性类::重置属性(int new_level) {
 
 // --- HP and MP ----------------------------------------------------------------------------------
 
+int L属性类::到整型(double 值) {
+    if (std::isnan(值)) return 0;
+    return static_cast<int>(std::clamp(值, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+// Sums of whole-number fields are taken as reals (exact far past an int) and held to an int.
 int L属性类::获取有效最大生命() const {
-    return 最大生命 + static_cast<int>(记录::取整数(灵明石魄加成, "最大生命"));
+    return 到整型(static_cast<double>(最大生命) + 记录::取浮点(灵明石魄加成, "最大生命"));
 }
 
 int L属性类::获取有效最大法力() const {
-    return 最大法力 + static_cast<int>(记录::取整数(灵明石魄加成, "最大法力"));
+    return 到整型(static_cast<double>(最大法力) + 记录::取浮点(灵明石魄加成, "最大法力"));
 }
 
 void L属性类::增加血量(int amount) {
-    当前生命 = std::min(当前生命 + amount, 获取有效最大生命());
+    当前生命 = std::min(到整型(static_cast<double>(当前生命) + amount), 获取有效最大生命());
     生命变更信号.发出(当前生命, 最大生命);
 }
 
 void L属性类::增加法力(int amount) {
-    当前法力 = std::min(当前法力 + amount, 获取有效最大法力());
+    当前法力 = std::min(到整型(static_cast<double>(当前法力) + amount), 获取有效最大法力());
     生命变更信号.发出(当前生命, 最大生命);
 }
 
 void L属性类::受到伤害(int amount, bool 真实伤害) {
     // True damage of a negative amount must not heal.
-    int 伤害 = 真实伤害 ? std::max(amount, 0) : std::max(amount - 防御力, 1);
-    当前生命 = std::max(当前生命 - 伤害, 0);
+    const double 伤害 = 真实伤害 ? std::max(amount, 0) : std::max(static_cast<double>(amount) - 防御力, 1.0);
+    当前生命 = 到整型(std::max(static_cast<double>(当前生命) - 伤害, 0.0));
     生命变更信号.发出(当前生命, 最大生命);
 }
 
@@ -326,11 +336,11 @@ void L属性类::_每秒恢复() {
     当前生命 = std::min(当前生命, 生命上限);
     当前法力 = std::min(当前法力, 法力上限);
     if (当前生命 < 生命上限 && 生命恢复 > 0) {
-        当前生命 = std::min(当前生命 + static_cast<int>(生命上限 * 生命恢复), 生命上限);
+        当前生命 = std::min(到整型(当前生命 + std::trunc(生命上限 * 生命恢复)), 生命上限);
         生命变更信号.发出(当前生命, 最大生命);
     }
     if (法力恢复 > 0 && 当前法力 < 法力上限) {
-        当前法力 = std::min(当前法力 + std::max(static_cast<int>(法力上限 * 法力恢复), 1), 法力上限);
+        当前法力 = std::min(到整型(当前法力 + std::max(std::trunc(法力上限 * 法力恢复), 1.0)), 法力上限);
         生命变更信号.发出(当前生命, 最大生命);
     }
 }

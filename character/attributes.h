@@ -113,6 +113,10 @@ class L属性类 {
     void 设置成就点数(std::int64_t 数量);
     std::int64_t 获取成就点数() const { return 成就点数(); }
 
+    // A stat value as the character's whole-number fields hold it: truncated, NaN as 0, held to the
+    // range of an int, so that no sum of bonus sources can overflow a field.
+    static int 到整型(double 值);
+
     // The save record 角色属性 and its restore.
     字典 收集属性数据() const;
     void 恢复属性数据(const 字典& 数据);

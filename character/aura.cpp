@@ -8,6 +8,7 @@
 #include "character/statuses.h"
 #include "core/save.h"
 #include "engine/format.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
 #include "engine/services.h"
@@ -66,6 +67,14 @@ void L灵气类::初始化感悟天地状态() {
 }
 
 void L灵气类::从存档恢复() {
+    // The meditation status only shows the income: one from a save that claims another effect is
+    // made again as the game makes it.
+    if (auto* s = L状态.获取状态(状态名);
+        s && !(记录::取文本(*s, "类型") == "固定" && 记录::取文本(*s, "属性") == "灵气" &&
+               记录::取浮点(*s, "数值") == 基础感悟速率 && 记录::取布尔(*s, "永久"))) {
+        日志::警告("[L灵气] ⚠️ 存档中的感悟天地状态异常，已重置");
+        L状态.移除状态(状态名);
+    }
     if (!L状态.是否有状态(状态名))
         初始化感悟天地状态();
     else

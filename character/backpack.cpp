@@ -3,16 +3,19 @@
 #include "character/backpack.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "character/gem_store.h"
 #include "character/hooks.h"
 #include "character/item_data_center.h"
+#include "character/item_record.h"
 #include "core/message_log.h"
 #include "core/save.h"
 #include "core/value_guard.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 
 L背包类 L背包;
@@ -426,13 +429,20 @@ void 修复装备数量(字典& 记录) {
     L背包类::_设数量(记录, 1);
 }
 
-std::vector<字典> 读列表(const 字典& 值) {
+// One saved list of records, held to its capacity; entries that are no item records are skipped.
+std::vector<字典> 读列表(const 字典& 值, const char* 列表名, 记录校验& 查) {
     std::vector<字典> out;
-    if (!值.is_array()) return out;
+    if (!值.is_array()) {
+        查.记下(列表名);
+        return out;
+    }
+    out.reserve(std::min<std::size_t>(值.size(), L背包类::容量));
     for (auto& r : 值) {
-        if (!r.is_object()) continue;
-        out.push_back(r);
-        修复装备数量(out.back());
+        if (!查.容得下(列表名, out.size(), L背包类::容量)) break;
+        auto 记录 = 物品记录::校验(r, 查);
+        if (!记录) continue;
+        修复装备数量(*记录);
+        out.push_back(std::move(*记录));
     }
     return out;
 }
@@ -447,19 +457,21 @@ std::vector<字典> 读列表(const 字典& 值) {
 void L背包类::加载数据(const 字典& data) {
     重置();
     当前仓库页 = 0;
-    if (auto* v = 记录::找(data, "物品列表")) 物品列表 = 读列表(*v);
-    if (auto* v = 记录::找(data, "暂存物品列表")) 暂存物品列表 = 读列表(*v);
+    记录校验 查("[L背包]", "背包数据");
+    if (auto* v = 记录::找(data, "物品列表")) 物品列表 = 读列表(*v, "物品列表", 查);
+    if (auto* v = 记录::找(data, "暂存物品列表")) 暂存物品列表 = 读列表(*v, "暂存物品列表", 查);
     auto* 页 = 记录::找(data, "仓库所有页");
     if (页 && 页->is_array() && !页->empty()) {
-        if (页->size() > 仓库页数)
-            日志::警告(格式("[L背包] ⚠️ 仓库页数超出 %d 页，多余的页未载入", 仓库页数));
-        for (std::size_t i = 0; i < 仓库页数 && i < 页->size(); ++i) 仓库所有页[i] = 读列表((*页)[i]);
+        if (页->size() > 仓库页数) 查.记下("仓库页数超出3页");
+        for (std::size_t i = 0; i < 仓库页数 && i < 页->size(); ++i)
+            仓库所有页[i] = 读列表((*页)[i], "仓库物品列表", 查);
     } else if (auto* 旧 = 记录::找(data, "仓库物品列表")) {
-        仓库所有页[0] = 读列表(*旧);
+        仓库所有页[0] = 读列表(*旧, "仓库物品列表", 查);
     }
     // Every id held by the save is entered, so that no new id repeats one; a record without an id,
     // or with one already held by an earlier record, gets a fresh one.
-    std::unordered_set<std::string> 已见;
+    // The set looks at the ids inside the records themselves: the lists do not change meanwhile.
+    std::unordered_set<std::string_view> 已见;
     auto 登记 = [&](std::vector<字典>& 列表) {
         for (auto& r : 列表) {
             auto* id = 取ID(r);
@@ -467,13 +479,14 @@ void L背包类::加载数据(const 字典& data) {
                 物品实例工具.登记ID(*id);
                 continue;
             }
-            r["唯一ID"] = 物品实例工具.生成唯一ID();
-            已见.insert(r["唯一ID"].get<std::string>());
+            auto& 新 = r["唯一ID"] = 物品实例工具.生成唯一ID();
+            已见.insert(新.get_ref<const std::string&>());
         }
     };
     登记(物品列表);
     登记(暂存物品列表);
     for (auto& p : 仓库所有页) 登记(p);
+    查.结束();
     _重建索引();
     背包物品变化.发出();
 }

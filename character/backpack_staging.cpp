@@ -38,7 +38,7 @@ std::int64_t L背包类::移入暂存叠加(const std::string& 唯一ID, const s
         return 记录::取文本(r, 槽位键) == 槽位类型 && 记录::取文本(r, "物品模板") == 模板;
     });
     if (it == 暂存物品列表.end()) return 移入暂存(唯一ID, 槽位类型) ? 数量 : 0;
-    _设数量(*it, _取数量(*it) + 数量);
+    _设数量(*it, 记录::加计数(_取数量(*it), 数量));
     _索引移除(static_cast<std::size_t>(i));
     背包物品变化.发出();
     return 数量;
@@ -117,7 +117,7 @@ bool L背包类::叠加暂存物品数量(const std::string& 槽位类型, std::
     auto it = std::find_if(暂存物品列表.begin(), 暂存物品列表.end(),
                            [&](const 字典& r) { return 记录::取文本(r, 槽位键) == 槽位类型; });
     if (it == 暂存物品列表.end()) return false;
-    _设数量(*it, _取数量(*it) + 新增数量);
+    _设数量(*it, 记录::加计数(_取数量(*it), 新增数量));
     背包物品变化.发出();
     return true;
 }

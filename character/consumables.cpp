@@ -4,9 +4,11 @@
 #include "character/consumables.h"
 
 #include <cmath>
+#include <optional>
 
 #include "character/attributes.h"
 #include "character/backpack.h"
+#include "character/chests.h"
 #include "character/consumable_effects.h"
 #include "character/item.h"
 #include "character/item_data_center.h"
@@ -15,6 +17,7 @@
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 #include "engine/timer.h"
 
@@ -160,9 +163,10 @@ bool L消耗品类::是否可以使用(const std::string& 物品名) {
 
 void L消耗品类::_每秒冷却() {
     字典 余下 = 空字典();
+    auto& 项 = 余下.get_ref<字典::object_t&>();
     for (auto& [名, 秒] : 丹药冷却剩余.items()) {
         const double 剩 = 记录::转浮点(秒) - 1.0;
-        if (剩 > 0) 余下[名] = 剩;
+        if (剩 > 0) 项.emplace_back(名, 剩);  // names are unique already: no search on the way
     }
     丹药冷却剩余 = std::move(余下);
 }
@@ -171,20 +175,52 @@ void L消耗品类::_每秒冷却() {
     return 字典{{"丹药冷却剩余", 丹药冷却剩余}, {"宝箱开启次数", 宝箱开启次数}};
 }
 
-void L消耗品类::加载数据(const 字典& data) {
-    丹药冷却剩余 = 空字典();
-    宝箱开启次数 = 空字典();
-    const auto 冷却 = 记录::取字典(data, "丹药冷却剩余");
-    for (auto& [名, 秒] : 冷却.items())
-        if (记录::是数字(秒) && std::isfinite(记录::转浮点(秒))) 丹药冷却剩余[名] = 记录::转浮点(秒);
-    // The counters seed the chest draws: only whole numbers of 0 or more are kept, as whole numbers.
-    const auto 次数表 = 记录::取字典(data, "宝箱开启次数");
-    for (auto& [名, 次数] : 次数表.items()) {
-        const double v = 记录::转浮点(次数, -1);
-        if (!记录::是数字(次数) || !(v >= 0) || v != std::trunc(v) || v > 9e15) {
-            日志::警告(格式("[L消耗品] ⚠️ 存档中的宝箱开启次数无效，已忽略: %s", 名));
+namespace {
+// No pill of the game waits longer than this.
+constexpr double 最长冷却秒数 = 86400;
+
+// Each saved object as name -> value, for the names 认得 accepts; 读值 gives the value to keep, or
+// nullopt to leave the entry out.
+template <typename 认得类, typename 读值类>
+字典 读表(const 字典& data, const char* 键, 记录校验& 查, 认得类 认得, 读值类 读值) {
+    字典 表 = 空字典();
+    auto* 存档表 = 记录::找(data, 键);
+    if (!存档表) return 表;
+    if (!存档表->is_object()) {
+        查.记下(键);
+        return 表;
+    }
+    auto& 项 = 表.get_ref<字典::object_t&>();
+    for (auto& [名, 值] : 存档表->items()) {
+        if (!认得(名)) {
+            查.记下("未知物品");
             continue;
         }
-        宝箱开启次数[名] = static_cast<std::int64_t>(v);
+        if (auto v = 读值(值)) 项.emplace_back(名, std::move(*v));
     }
+    return 表;
+}
+}  // namespace
+
+void L消耗品类::加载数据(const 字典& data) {
+    记录校验 查("[L消耗品]", "消耗品数据");
+    丹药冷却剩余 = 读表(
+        data, "丹药冷却剩余", 查,
+        [](const std::string& 名) { return L物品数据中心.获取物品资源(名) != nullptr; },
+        [&](const 字典& v) -> std::optional<字典> {
+            const double 秒 = 查.浮点值(v, "丹药冷却剩余", 0, 0, 最长冷却秒数);
+            return 秒 > 0 ? std::optional<字典>(秒) : std::nullopt;
+        });
+    // The counters seed the chest draws: whole numbers from 0 to 计数上限, so that one more opening
+    // cannot overflow.
+    宝箱开启次数 = 读表(
+        data, "宝箱开启次数", 查, [](const std::string& 名) { return 宝箱奖励表().contains(名); },
+        [&](const 字典& v) -> std::optional<字典> {
+            const double d = v.is_number() ? v.get<double>() : -1;
+            if (!(d >= 0) || d != std::trunc(d)) {
+                查.记下("宝箱开启次数");
+                return std::nullopt;
+            }
+            return 字典(查.整数值(v, "宝箱开启次数", 0, 0, 记录::计数上限));
+        });
 }

@@ -2,13 +2,16 @@
 // equipment plugs and the save record 装备数据. Sockets and punching are in equipment_sockets.cpp.
 #include "character/equipment.h"
 
+#include <optional>
+#include <unordered_set>
+
 #include "character/backpack.h"
 #include "character/hooks.h"
 #include "character/item.h"
 #include "character/item_data_center.h"
+#include "character/item_record.h"
 #include "core/save.h"
-#include "engine/format.h"
-#include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 
 L装备类 L装备;
@@ -178,12 +181,24 @@ void L装备类::重置装备槽位() {
 void L装备类::加载数据(const 字典& data) {
     auto* 槽位表 = 记录::找(data, "装备槽位");
     if (!槽位表 || !槽位表->is_object()) return;
+    记录校验 查("[L装备]", "装备数据");
+    std::unordered_set<std::string> 已见;
     for (auto& [名, 值] : 槽位表->items()) {
         if (!是有效槽位(名)) {
-            日志::警告(格式("[L装备] ⚠️ 存档中的未知槽位已忽略: %s", 名));
+            查.记下("未知槽位");
             continue;
         }
-        装备槽位[名] = 值.is_object() ? 值 : 空字典();
-        if (auto id = 记录::取文本(装备槽位[名], "唯一ID"); !id.empty()) 物品实例工具.登记ID(id);
+        auto 实例 = 值.is_object() && 值.empty() ? std::optional<字典>(空字典()) : 物品记录::校验(值, 查);
+        auto& 槽 = 装备槽位[名];
+        槽 = 实例 ? std::move(*实例) : 空字典();
+        if (槽.empty()) continue;
+        // A worn piece always has an id of its own: punching seeds its rolls with it.
+        auto id = 记录::取文本(槽, "唯一ID");
+        if (id.empty() || !已见.insert(id).second) {
+            if (!id.empty()) 查.记下("重复的唯一ID");
+            槽["唯一ID"] = id = 物品实例工具.生成唯一ID();
+            已见.insert(id);
+        }
+        物品实例工具.登记ID(id);
     }
 }

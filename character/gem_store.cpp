@@ -4,6 +4,7 @@
 #include "core/save.h"
 #include "core/toast.h"
 #include "engine/format.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 
 L宝石类 L宝石;
@@ -96,7 +97,7 @@ std::string L宝石类::获取合成目标(const std::string& 物品模板) {
 
 bool L宝石类::添加宝石(const std::string& 物品模板, std::int64_t 数量) {
     if (数量 <= 0 || !是宝石模板(物品模板)) return false;
-    宝石仓库[物品模板] = 获取宝石数量(物品模板) + 数量;
+    宝石仓库[物品模板] = 记录::加计数(获取宝石数量(物品模板), 数量);
     宝石仓库变化.发出();
     return true;
 }
@@ -157,10 +158,18 @@ bool L宝石类::合成全部宝石(const std::string& 物品模板) {
 void L宝石类::加载数据(const 字典& data) {
     // Only gem kinds with a whole count above 0: a damaged entry cannot become a negative stock.
     宝石仓库 = 空字典();
-    const auto 存档仓库 = 记录::取字典(data, "宝石仓库");
-    for (auto& [键, 值] : 存档仓库.items()) {
-        if (!是宝石模板(键) || !记录::是数字(值) || 值.is_boolean()) continue;
-        if (auto n = 记录::转整数(值); n > 0) 宝石仓库[键] = n;
+    记录校验 查("[L宝石]", "宝石数据");
+    if (auto* 存档仓库 = 记录::找(data, "宝石仓库"); 存档仓库 && !存档仓库->is_object()) {
+        查.记下("宝石仓库");
+    } else if (存档仓库) {
+        for (auto& [键, 值] : 存档仓库->items()) {
+            if (!是宝石模板(键)) {
+                查.记下("未知宝石");
+                continue;
+            }
+            if (auto n = 查.整数值(值, "宝石仓库", 0, 0, 记录::计数上限); n > 0) 宝石仓库[键] = n;
+        }
     }
+    查.结束();
     宝石仓库变化.发出();
 }

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
+#include "engine/record_check.h"
 #include "engine/resource_folder.h"
 #include "engine/services.h"
 
@@ -124,9 +125,11 @@ void L技能类::增加技能经验(const std::string& 技能名, std::int64_t �
     if (!d || !记录::取布尔(*d, "已学习")) return;
     int 等级 = static_cast<int>(记录::取整数(*d, "等级", 1));
     if (等级 >= 最大等级) return;
-    auto 获得 = 经验值 > 0 ? 经验值 + std::max<std::int64_t>(0, L角色挂钩.取技能经验加成()) : 经验值;
-    if (L属性.悟性加成 > 0 && 全局随机.随机浮点() < L属性.悟性加成) 获得 *= 2;
-    auto 当前 = 记录::取整数(*d, "当前经验") + 获得;
+    // Experience is a counter: held to 计数上限 as it grows.
+    auto 获得 =
+        经验值 > 0 ? 记录::加计数(经验值, std::max<std::int64_t>(0, L角色挂钩.取技能经验加成())) : 经验值;
+    if (L属性.悟性加成 > 0 && 全局随机.随机浮点() < L属性.悟性加成) 获得 = 记录::加计数(获得, 获得);
+    auto 当前 = 记录::加计数(记录::取整数(*d, "当前经验"), 获得);
     auto 需要 = 记录::取整数(*d, "升级经验", 计算升级经验(技能名, 等级));
     (*d)["当前经验"] = 当前;
     技能经验变化.发出(技能名, 当前, 需要);
@@ -200,17 +203,41 @@ bool L技能类::设置出战技能(int 槽位索引, const std::string& 技能�
 }
 
 void L技能类::加载数据(const 字典& data) {
+    记录校验 查("[L技能]", "技能数据");
     技能数据 = 空字典();
-    const auto 存档进度 = 记录::取字典(data, "技能数据");
-    for (auto& [名, d] : 存档进度.items()) {
-        if (d.is_object())
-            技能数据[名] = d;
-        else
-            日志::警告(格式("[L技能] ⚠️ 技能进度记录无效，已重置: %s", 名));
+    if (auto* 存档进度 = 记录::找(data, "技能数据"); 存档进度 && !存档进度->is_object()) {
+        查.记下("技能数据");
+    } else if (存档进度) {
+        // Progress is kept for the skills the game has; one of another kind starts afresh.
+        for (auto& [名, d] : 存档进度->items()) {
+            auto* 资源 = 获取技能资源(名);
+            if (!资源) {
+                查.记下("未知技能");
+            } else if (!d.is_object()) {
+                查.记下("技能进度");
+            } else {
+                const auto 等级 = 查.整数(d, "等级", 1, 1, 最大等级);
+                技能数据[名] = 字典{
+                    {"等级", 等级},
+                    {"当前经验", 查.计数(d, "当前经验")},
+                    {"升级经验",
+                     查.整数(d, "升级经验", 计算升级经验(名, static_cast<int>(等级)), 1, 记录::计数上限)},
+                    {"已学习", 查.布尔(d, "已学习", false)}};
+            }
+        }
     }
+    // Each slot holds a skill the game has, at most once, or "".
     if (auto* 槽 = 记录::找(data, "出战技能"); 槽 && 槽->is_array()) {
-        for (std::size_t i = 0; i < 出战技能.size(); ++i)
-            出战技能[i] = i < 槽->size() ? 记录::转文本((*槽)[i]) : "";
+        for (std::size_t i = 0; i < 出战技能.size(); ++i) {
+            auto 名 = i < 槽->size() ? 查.文本值((*槽)[i], "出战技能") : "";
+            if (!名.empty() && (!获取技能资源(名) || std::find(出战技能.begin(), 出战技能.begin() + i, 名) !=
+                                                         出战技能.begin() + i)) {
+                查.记下("出战技能");
+                名.clear();
+            }
+            出战技能[i] = std::move(名);
+        }
     }
+    查.结束();
     _补全进度();
 }

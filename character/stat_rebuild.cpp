@@ -1,5 +1,6 @@
 // The stat rebuild: every stat from the level, then the bonus sources in a fixed order (equipment,
 // statuses, skill passives, appearances, artifacts), then the treasure 灵明石魄's share.
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -22,10 +23,16 @@ struct 累加器 {
     }
 };
 
+// A source's value; one that is no number at all adds nothing.
+double 取值(const 字典& 源, const char* 键) {
+    const double v = 记录::取浮点(源, 键);
+    return std::isnan(v) ? 0.0 : v;
+}
+
 // Adds the source's keys (源键) into the accumulator's keys (目标键) of one kind.
 void 累加(std::map<std::string, double>& 到, const 字典& 源,
           std::initializer_list<std::pair<const char*, const char*>> 键) {
-    for (auto& [源键, 目标键] : 键) 到[目标键] += 记录::取浮点(源, 源键);
+    for (auto& [源键, 目标键] : 键) 到[目标键] += 取值(源, 源键);
 }
 
 void 收集(累加器& a) {
@@ -40,7 +47,7 @@ void 收集(累加器& a) {
           {"暴击伤害", "暴击伤害"}});
     累加(a.百分比, 装备,
          {{"穿透", "穿透"}, {"减伤", "减伤"}, {"生命恢复", "生命恢复"}, {"法力恢复", "法力恢复"}});
-    a.攻速减少 += 记录::取浮点(装备, "攻击速度");
+    a.攻速减少 += 取值(装备, "攻击速度");
 
     for (auto* k : {"最大生命", "最大法力", "攻击力", "防御力", "暴击率", "暴击伤害", "修为加成"})
         a.固定[k] += L状态.获取固定加成(k);
@@ -55,7 +62,7 @@ void 收集(累加器& a) {
           {"最大生命", "最大生命"},
           {"暴击率", "暴击率"},
           {"暴击伤害", "暴击伤害"}});
-    a.攻速减少 += 记录::取浮点(被动, "攻击速度");
+    a.攻速减少 += 取值(被动, "攻击速度");
 
     if (L角色挂钩.形象属性) {
         const auto 形象 = L角色挂钩.形象属性();
@@ -73,7 +80,7 @@ void 收集(累加器& a) {
     if (L角色挂钩.法宝固定属性) {
         const auto 固定 = L角色挂钩.法宝固定属性();
         累加(a.固定, 固定, {{"暴击率", "暴击率"}, {"暴击伤害", "暴击伤害"}});
-        a.攻速减少 += 记录::取浮点(固定, "攻击速度");
+        a.攻速减少 += 取值(固定, "攻击速度");
     }
     if (L角色挂钩.法宝百分比属性)
         累加(
@@ -90,7 +97,7 @@ void 收集(累加器& a) {
 
 // A positive percent scales a whole-number stat, truncated; a negative one is ignored.
 void 按百分比(int& 值, double 百分比) {
-    if (百分比 > 0) 值 = static_cast<int>(值 * (1.0 + 百分比));
+    if (百分比 > 0) 值 = L属性类::到整型(值 * (1.0 + 百分比));
 }
 void 按百分比(double& 值, double 百分比) {
     if (百分比 > 0) 值 *= 1.0 + 百分比;
@@ -115,11 +122,12 @@ void L属性类::属性变更() {
     累加器 a;
     收集(a);
 
-    最大生命 += static_cast<int>(a.固("最大生命"));
-    最大法力 += static_cast<int>(a.固("最大法力"));
-    攻击力 += static_cast<int>(a.固("攻击力"));
-    防御力 += static_cast<int>(a.固("防御力"));
-    气运 += static_cast<int>(a.固("气运"));
+    // The sources are summed as reals and held to an int: no sum of them can overflow a stat.
+    最大生命 = 到整型(最大生命 + std::trunc(a.固("最大生命")));
+    最大法力 = 到整型(最大法力 + std::trunc(a.固("最大法力")));
+    攻击力 = 到整型(攻击力 + std::trunc(a.固("攻击力")));
+    防御力 = 到整型(防御力 + std::trunc(a.固("防御力")));
+    气运 = 到整型(气运 + std::trunc(a.固("气运")));
     暴击率 += a.固("暴击率");
     暴击伤害 += a.固("暴击伤害");
     修为加成 = a.固("修为加成");
@@ -152,13 +160,13 @@ void L属性类::属性变更() {
     灵明石魄加成 = 空字典();
     const auto 宝物 = L角色挂钩.取宝物槽物品();
     if (记录::取文本(宝物, "物品模板") == "灵明石魄") {
-        const double p = static_cast<double>(1 + 记录::取整数(宝物, "强化等级")) * 0.01;
-        灵明石魄加成 = 字典{{"攻击力", static_cast<int>(攻击力 * p)},
-                            {"防御力", static_cast<int>(防御力 * p)},
-                            {"最大生命", static_cast<int>(最大生命 * p)},
-                            {"最大法力", static_cast<int>(最大法力 * p)}};
+        const double p = (1.0 + static_cast<double>(记录::取整数(宝物, "强化等级"))) * 0.01;
+        灵明石魄加成 = 字典{{"攻击力", 到整型(攻击力 * p)},
+                            {"防御力", 到整型(防御力 * p)},
+                            {"最大生命", 到整型(最大生命 * p)},
+                            {"最大法力", 到整型(最大法力 * p)}};
     }
 
-    当前生命 = static_cast<int>(最大生命 * 生命比例);
+    当前生命 = 到整型(最大生命 * 生命比例);
     属性变更信号.发出();
 }

@@ -19,8 +19,9 @@ std::string 符号(double v) {
 }
 
 // A flat amount prints whole when it is whole, else with its fraction (crit chance and the like).
+// Only an amount a whole number can hold is converted to one.
 std::string 固定数值文本(double v) {
-    if (v == std::trunc(v)) return 格式("%d", static_cast<std::int64_t>(v));
+    if (v == std::trunc(v) && std::fabs(v) < 9e15) return 格式("%d", static_cast<std::int64_t>(v));
     return 格式("%.2f", v);
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_set>
 
 #include "character/attributes.h"
 #include "character/hooks.h"
@@ -11,7 +13,7 @@
 #include "core/save.h"
 #include "engine/clock.h"
 #include "engine/format.h"
-#include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 #include "engine/timer.h"
 
@@ -25,7 +27,13 @@ bool 是整数属性(const std::string& 名) {
            名 == "灵气";
 }
 
+// A damaged count is held to some thousand years, so the end time cannot overflow.
 constexpr std::int64_t 最长剩余秒数 = 1'000'000'000'000;
+// The game makes one status per buff item and the meditation one; its buffs stay far inside these
+// amounts (a flat amount, a percent as a fraction).
+constexpr std::size_t 最多状态数 = 100;
+constexpr double 最大固定数值 = 1e6;
+constexpr double 最大百分比数值 = 100;
 
 // A flat amount stays an int in the record when it is whole, as older saves hold it.
 字典 固定数值(double v) {
@@ -191,31 +199,65 @@ void L状态类::_检查过期() {
     return 字典{{"活跃状态列表", 列表}};
 }
 
+namespace {
+// One saved status as the game writes it, or nullopt for an entry it cannot use: no name, or a
+// timed status with no time left.
+std::optional<字典> 读状态(const 字典& e, std::int64_t 现在, 记录校验& 查) {
+    if (!e.is_object()) {
+        查.记下("状态记录无效");
+        return std::nullopt;
+    }
+    auto 名 = 查.文本(e, "名称");
+    if (名.empty()) {
+        查.记下("状态记录无效");
+        return std::nullopt;
+    }
+    auto 类型 = 查.文本(e, "类型", "固定");
+    if (类型 != "固定" && 类型 != "百分比") {
+        查.记下("类型");
+        类型 = "固定";
+    }
+    const bool 百分比 = 类型 == "百分比";
+    const bool 永久 = 查.布尔(e, "永久", false);
+    std::int64_t 结束 = 0;
+    if (!永久) {
+        const auto 秒 = 查.整数(e, "剩余秒数", 0, 0, 最长剩余秒数);
+        if (秒 <= 0) return std::nullopt;
+        结束 = 现在 + 秒 * 1000;
+    }
+    const double 上限 = 百分比 ? 最大百分比数值 : 最大固定数值;
+    const double 数值 = 查.浮点(e, "数值", 0.0, -上限, 上限);
+    字典 s = {{"名称", 名},
+              {"类型", 类型},
+              {"属性", 查.文本(e, "属性")},
+              {"数值", 百分比 ? 字典(数值) : 固定数值(数值)},
+              {"永久", 永久},
+              {"结束tick", 结束}};
+    if (auto 描述 = 查.文本(e, "描述", "", 记录校验::长文本上限); !描述.empty()) s["描述"] = std::move(描述);
+    auto 图标 = L角色挂钩.物品图标 ? L角色挂钩.物品图标(名) : std::string();
+    s["图标"] = 图标.empty() ? 字典(nullptr) : 字典(图标);
+    return s;
+}
+}  // namespace
+
 void L状态类::加载数据(const 字典& data) {
     活跃状态列表.clear();
-    auto 现在 = 时钟::毫秒();
-    std::vector<std::string> 已加;
-    for (auto& e : 记录::取数组(data, "活跃状态列表")) {
-        auto 名 = 记录::取文本(e, "名称");
-        if (!e.is_object() || 名.empty() || 是否有状态(名)) {
-            日志::警告(格式("[L状态] ⚠️ 跳过无效的状态记录: %s", 记录::日志文本(e)));
+    记录校验 查("[L状态]", "状态数据");
+    const auto 现在 = 时钟::毫秒();
+    std::unordered_set<std::string> 已有;
+    static const 字典 无 = 空数组();
+    const 字典* 列表 = 记录::找(data, "活跃状态列表");
+    if (列表 && !列表->is_array()) 查.记下("活跃状态列表");
+    for (auto& e : 列表 && 列表->is_array() ? *列表 : 无) {
+        if (!查.容得下("活跃状态列表", 活跃状态列表.size(), 最多状态数)) break;
+        auto s = 读状态(e, 现在, 查);
+        if (!s) continue;
+        if (!已有.insert(s->at("名称").get<std::string>()).second) {
+            查.记下("重复的状态");
             continue;
         }
-        字典 s = e;
-        bool 永久 = 记录::取布尔(e, "永久");
-        if (!永久) {
-            // A damaged count is held to some thousand years, so the end time cannot overflow.
-            auto 秒 = std::min<std::int64_t>(记录::取整数(e, "剩余秒数"), 最长剩余秒数);
-            if (秒 <= 0) continue;
-            s["结束tick"] = 现在 + 秒 * 1000;
-        } else {
-            s["结束tick"] = 0;
-        }
-        s.erase("剩余秒数");
-        auto 图标 = L角色挂钩.物品图标 ? L角色挂钩.物品图标(名) : std::string();
-        s["图标"] = 图标.empty() ? 字典(nullptr) : 字典(图标);
-        活跃状态列表.push_back(std::move(s));
-        已加.push_back(名);
+        活跃状态列表.push_back(std::move(*s));
     }
-    for (auto& 名 : 已加) 状态添加.发出(名);
+    查.结束();
+    for (auto& s : 活跃状态列表) 状态添加.发出(s.at("名称").get<std::string>());
 }

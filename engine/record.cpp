@@ -114,6 +114,12 @@ std::int64_t 转计数(const 字典& v, std::int64_t 默认值) {
     return 夹取计数(转整数(v, 默认值));
 }
 
+std::int64_t 实数转计数(double 值) {
+    if (!(值 > 0)) return 0;  // NaN too
+    if (值 >= static_cast<double>(计数上限)) return 计数上限;
+    return static_cast<std::int64_t>(值);
+}
+
 std::string 日志文本(const 字典& v, std::size_t 最长字节) {
     auto 文本 = v.dump(-1, ' ', false, 字典::error_handler_t::replace);
     if (文本.size() <= 最长字节) return 文本;

@@ -44,6 +44,8 @@ std::int64_t 夹取计数(std::int64_t 值);
 // A counter grown by 增量 (which may be negative) and held to 0 ... 计数上限 as it grows.
 std::int64_t 加计数(std::int64_t 计数, std::int64_t 增量);
 std::int64_t 转计数(const 字典& v, std::int64_t 默认值 = 0);
+// A real amount (a gain times its bonus) as a counter: truncated, NaN as 0, held to 0 ... 计数上限.
+std::int64_t 实数转计数(double 值);
 
 // A value as JSON text for a log line: never throws (bytes that are not UTF-8 are replaced) and
 // stops after 最长字节 bytes with "…", so that a hostile value cannot flood the log.

@@ -44,7 +44,7 @@ class 记录校验 {
                        std::size_t 最长字节 = 短文本上限);
     // Whether a text would be taken as it is by 文本 (notes nothing).
     static bool 是合格文本(const 字典& v, std::size_t 最长字节 = 短文本上限);
-    // The same for a key of a saved object (an id or a name).
+    // The same for a key of a saved object (an id, a name, an attribute).
     static bool 是合格键(std::string_view 键, std::size_t 最长字节 = 短文本上限);
 
     // Lists: true while one more entry fits; the first refusal notes that the list was cut.

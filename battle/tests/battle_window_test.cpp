@@ -1,8 +1,12 @@
 // The encounter loop on the headless world: wild victories and defeats, the time-out, a dungeon of
-// five waves, challenge layers, the buttons, and the faults the loop must not have.
+// five waves, challenge layers, the buttons, the faults the loop must not have, and a hand-made save
+// fought with.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "battle/tests/battle_window_fixture.h"
+#include "core/save.h"
 #include "engine/format.h"
 #include "engine/log.h"
 #include "engine/timer.h"
@@ -419,4 +423,58 @@ TEST_F(战斗窗口测试, 灵宠加入玩家方且全员倒下才算战败) {
     EXPECT_FALSE(结算[0].胜利);
     EXPECT_EQ(消息次数("灵宠【[lb]b]小白】阵亡"), 1);  // the player's own text never becomes markup
     EXPECT_EQ(统计->战败次数, 1);
+}
+
+TEST_F(战斗窗口测试, 手改存档里的角色照常战斗且修为停在上限) {
+    constexpr auto 最大 = std::numeric_limits<std::int64_t>::max();
+    const double 极大 = 1e308;
+    const std::vector<字典> 存档表 = {
+        {{"角色属性", {{"等级", 140}, {"当前修为", 1e300}}}},
+        {{"状态数据",
+          {{"活跃状态列表",
+            数组{
+                字典{
+                    {"名称", "怪丹"}, {"类型", "百分比"}, {"属性", "攻击力"}, {"数值", 极大}, {"永久", true}},
+                字典{{"名称", "怪符"}, {"类型", "固定"}, {"属性", "暴击率"}, {"数值", 极大}, {"永久", true}},
+                字典{{"名称", "慢丹"},
+                     {"类型", "百分比"},
+                     {"属性", "攻击速度"},
+                     {"数值", -极大},
+                     {"永久", true}},
+                字典{{"名称", "血丹"},
+                     {"类型", "百分比"},
+                     {"属性", "生命恢复"},
+                     {"数值", 极大},
+                     {"永久", true}}}}}}},
+        {{"技能数据",
+          {{"技能数据",
+            {{"破天一棍", {{"等级", 最大}, {"当前经验", 最大}, {"升级经验", -1}, {"已学习", true}}}}},
+           {"出战技能", 数组{"破天一棍", "破天一棍"}}}}},
+        {{"装备数据",
+          {{"装备槽位",
+            {{"武器",
+              {{"唯一ID", "怪棍"},
+               {"物品模板", "玄兔棍"},
+               {"物品类型", 1},
+               {"强化等级", 最大},
+               {"基础属性", {{"攻击力", 极大}, {"暴击率", 极大}, {"攻击速度", -极大}, {"生命值", -极大}}},
+               {"仙器技能加成", {{"技能名", "破天一棍"}, {"等级加成", 最大}}},
+               {"镶嵌孔数", 3},
+               {"镶嵌槽位", 数组{字典{{"属性名", "攻击力"}, {"属性值", 极大}, {"模板", "攻击宝石1"}}}}}}}}}}},
+    };
+    for (auto& 存档 : 存档表) {
+        SCOPED_TRACE(记录::日志文本(存档, 120));
+        L存档.恢复游戏数据(存档);
+        L属性.属性变更();  // as the start sequence does
+        强化玩家();
+        窗口->_on_开始战斗按钮_pressed();
+        跑到([&] { return false; }, 20);
+        窗口->_on_战斗控制_pressed();
+        EXPECT_GE(L属性.当前修为, 0);
+        EXPECT_LE(L属性.当前修为, 记录::计数上限);
+        EXPECT_GE(L属性.当前生命, 0);
+        EXPECT_LE(L属性.当前生命, L属性.获取有效最大生命());
+        EXPECT_GT(L属性.攻击速度, 0);
+    }
+    EXPECT_GE(结算.size(), 1u);  // the strengthened character won, its cultivation held at the cap
 }

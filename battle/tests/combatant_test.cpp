@@ -1,13 +1,16 @@
 // The combatant: hit arithmetic, action timing, skills, healing and regeneration, the character's
-// life in L属性, death, and 64-bit numbers at the deepest challenge layers.
+// life in L属性, death, 64-bit numbers at the deepest challenge layers, and records of extreme values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 #include "battle/combat_damage.h"
 #include "battle/tests/combat_fixture.h"
 #include "character/attributes.h"
 #include "engine/log.h"
+#include "engine/testing/hostile_data.h"
 
 namespace {
 
@@ -362,4 +365,24 @@ TEST_F(战斗测试, 深层挑战的生命与伤害不溢出) {
     // A heal of the largest whole number fills up to the maximum, never past the 64-bit range.
     怪->增加血量(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(怪->当前生命, 生命);
+}
+
+TEST_F(战斗测试, 极端属性记录照常交战且生命不越界) {
+    for (auto* 键 : {"最大生命", "当前生命", "最大法力", "当前法力", "攻击力", "防御力", "攻击速度", "暴击率",
+                     "暴击伤害", "穿透", "减伤", "生命恢复", "法力恢复"}) {
+        for (auto& 值 : 敌意值()) {
+            SCOPED_TRACE(std::string(键) + " = " + 记录::日志文本(值, 40));
+            字典 其余 = {{"攻击速度", 0.5}, {"生命恢复", 0.5}, {"法力恢复", 0.5}};
+            其余[键] = 值;
+            auto* 怪 = 敌人(1000, 10, 0, 其余);
+            auto* 宠 = 灵宠(10, 其余);
+            帧(150);  // several actions and one-second ticks on each side
+            for (auto* n : {怪, 宠}) {
+                EXPECT_GE(n->当前生命, 0);
+                EXPECT_LE(n->当前生命, std::max<std::int64_t>(n->最大生命, 1));
+                EXPECT_GE(n->当前法力, 0);
+                场景树.根节点().移除子节点(n);
+            }
+        }
+    }
 }

@@ -1,7 +1,9 @@
 // The attribute service: tables, realm texts, experience and level-up, regeneration, currencies and
-// the saved record.
+// the saved record; counters that stop at their cap.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -266,4 +268,31 @@ TEST_F(属性测试, 存档记录往返与旧键) {
     L属性.恢复属性数据(字典{{"等级", 9999}});
     EXPECT_EQ(L属性.等级, 140);
     EXPECT_TRUE(日志::含有("存档等级异常"));
+}
+
+TEST_F(属性测试, 修为与货币增长停在计数上限) {
+    constexpr auto 上限 = 记录::计数上限;
+    constexpr auto 最大 = std::numeric_limits<std::int64_t>::max();
+    L属性.重置属性(140);
+    L属性.当前修为 = 上限 - 10;
+    L属性.修为加成 = 0.5;
+    L属性.增加修为值(1000);
+    EXPECT_EQ(L属性.当前修为, 上限);
+    L属性.修为加成 = 1e300;
+    L属性.增加修为值(最大);
+    EXPECT_EQ(L属性.当前修为, 上限);
+
+    L属性.金币加成 = 1e300;
+    EXPECT_EQ(L属性.增加金币(10), 上限);
+    L属性.增加金币(最大);
+    EXPECT_EQ(L属性.金币(), 上限);
+    L属性.设置金币(最大);
+    EXPECT_EQ(L属性.金币(), 上限);
+    L属性.增加灵石(上限);
+    L属性.增加灵石(上限);
+    L属性.增加精魄(最大);
+    L属性.增加精魂(最大);
+    L属性.增加灵气(最大);
+    L属性.增加成就点数(最大);
+    for (auto* 名 : L属性类::货币名称列表) EXPECT_EQ(L属性.获取货币(名), 上限) << 名;
 }

@@ -1,10 +1,12 @@
-// Meditation: the cycle's income, its lucky doubling, the interval and the status text.
+// Meditation: the cycle's income, its lucky doubling, the interval, the status text and the status
+// a save brings back.
 #include <gtest/gtest.h>
 
 #include "character/attributes.h"
 #include "character/aura.h"
 #include "character/hooks.h"
 #include "character/statuses.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/testing/test_world.h"
 #include "engine/timer.h"
@@ -84,4 +86,24 @@ TEST_F(灵气测试, 读档后补回或保留唯一状态) {
     EXPECT_FALSE(L灵气.消耗灵气(6));
     EXPECT_TRUE(L灵气.消耗灵气(5));
     EXPECT_FALSE(L灵气.灵气是否足够(1));
+}
+
+TEST_F(灵气测试, 读档时改过效果的感悟状态按原样重建) {
+    L属性.重置属性(1);
+    L状态.加载数据(字典{{"活跃状态列表", 数组{字典{{"名称", "感悟天地"},
+                                                   {"类型", "百分比"},
+                                                   {"属性", "攻击力"},
+                                                   {"数值", 50},
+                                                   {"永久", false},
+                                                   {"剩余秒数", 30}}}}});
+    L灵气.从存档恢复();
+    L属性.属性变更();
+    EXPECT_EQ(L属性.攻击力, 10);  // meditation shows the income and adds no stat
+    const auto* s = L状态.获取状态("感悟天地");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->at("类型"), "固定");
+    EXPECT_EQ(s->at("属性"), "灵气");
+    EXPECT_EQ(s->at("数值"), 1);
+    EXPECT_EQ(L状态.获取剩余时间("感悟天地"), -1);
+    EXPECT_TRUE(日志::含有("[L灵气] ⚠️ 存档中的感悟天地状态异常，已重置"));
 }

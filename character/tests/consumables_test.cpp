@@ -1,6 +1,9 @@
 // Consumables: the handler registry, refusals that cost nothing, healing against the effective
-// maximum, statuses, skill books one by one and in a batch, money bags and the cooldown record.
+// maximum, statuses, skill books one by one and in a batch, money bags and the saved cooldowns and
+// chest counts, hand-made ones included.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "character/consumables.h"
 #include "character/equipment.h"
@@ -8,6 +11,8 @@
 #include "character/statuses.h"
 #include "character/tests/item_services_fixture.h"
 #include "engine/log.h"
+#include "engine/testing/hostile_data.h"
+#include "hostile_records.h"
 
 using 消耗品测试 = 物品服务测试;
 
@@ -142,4 +147,27 @@ TEST_F(消耗品测试, 随机金币与冷却记录) {
     EXPECT_FALSE(L消耗品.丹药冷却剩余.contains("坏"));
     推进秒(2);
     EXPECT_TRUE(L消耗品.丹药冷却剩余.empty());
+}
+
+TEST_F(消耗品测试, 手改的冷却与宝箱计数按范围读入) {
+    for (auto& 值 : 敌意值()) {
+        SCOPED_TRACE(记录::日志文本(值, 40));
+        日志::清空捕获();
+        L消耗品.加载数据(字典{{"丹药冷却剩余", {{"回春丹", 值}, {"不是物品", 5}}},
+                              {"宝箱开启次数", {{"金币宝箱", 值}, {"不是宝箱", 5}}}});
+        推进秒(1.05);
+        const auto 存档 = L消耗品.保存数据();
+        EXPECT_NO_THROW((void)存档.dump());
+        检查收回的记录(存档, 0);
+        // A cooldown the game can have runs out within a day; unknown names are left out.
+        EXPECT_LE(存档["丹药冷却剩余"].size(), 1u);
+        EXPECT_LT(记录::取浮点(存档["丹药冷却剩余"], "回春丹"), 86400);
+        EXPECT_LE(存档["宝箱开启次数"].size(), 1u);
+        EXPECT_LE(记录::取整数(存档["宝箱开启次数"], "金币宝箱"), 记录::计数上限);
+        EXPECT_LE(警告行数("[L消耗品]"), 1u);
+    }
+    // Opening a chest from a counter at the cap still works.
+    L消耗品.加载数据(字典{{"宝箱开启次数", {{"金币宝箱", std::numeric_limits<std::int64_t>::max()}}}});
+    EXPECT_EQ(L消耗品.宝箱开启次数["金币宝箱"], 记录::计数上限);
+    EXPECT_TRUE(L消耗品.使用消耗品("金币宝箱").成功);
 }

@@ -1,7 +1,11 @@
-// The gem table, display names, the store's counts and synthesis.
+// The gem table, display names, the store's counts, synthesis and the saved store.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "character/gem_store.h"
+#include "engine/testing/hostile_data.h"
+#include "hostile_records.h"
 #include "item_fixture.h"
 
 using 宝石测试 = 物品测试;
@@ -58,4 +62,23 @@ TEST_F(宝石测试, 合成) {
     EXPECT_EQ(提示文本(), (std::vector<std::string>{"合成成功！获得 攻击宝石2 x3", "合成成功！获得 攻击宝石3",
                                                     "宝石数量不足！需要3个", "宝石数量不足！需要3个",
                                                     "已是最高级宝石！", "已是最高级宝石！"}));
+}
+
+TEST_F(宝石测试, 手改的宝石数量按范围读入且增长停在上限) {
+    for (auto& 值 : 敌意值()) {
+        SCOPED_TRACE(记录::日志文本(值, 40));
+        日志::清空捕获();
+        L宝石.加载数据(字典{{"宝石仓库", {{"攻击宝石1", 值}, {"不是宝石", 5}}}});
+        const auto n = L宝石.获取宝石数量("攻击宝石1");
+        EXPECT_GE(n, 0);
+        EXPECT_LE(n, 记录::计数上限);
+        L宝石.添加宝石("攻击宝石1", 5);
+        EXPECT_LE(L宝石.获取宝石数量("攻击宝石1"), 记录::计数上限);
+        L宝石.合成全部宝石("攻击宝石1");
+        检查收回的记录(L宝石.保存数据(), 0);
+        EXPECT_LE(警告行数("[L宝石]"), 1u);
+    }
+    L宝石.加载数据(字典{{"宝石仓库", {{"攻击宝石1", std::numeric_limits<std::int64_t>::max()}}}});
+    L宝石.添加宝石("攻击宝石1", std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(L宝石.获取宝石数量("攻击宝石1"), 记录::计数上限);
 }

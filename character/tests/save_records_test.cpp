@@ -1,6 +1,8 @@
 // The character's records through the save service: a new game's steps and a save and load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "character/attributes.h"
 #include "character/aura.h"
 #include "character/skills.h"
@@ -86,11 +88,13 @@ TEST_F(角色存档测试, 手改的角色属性按范围读入且与摘要一�
         // The title screen shows what the load gave (a level the save lacks as 0).
         EXPECT_EQ(信息["等级"], 属性.contains("等级") ? L属性.等级 : 0);
         EXPECT_EQ(信息["金币"], L属性.金币());
-        // Growing further must not overflow.
+        // Growing further must not overflow: counters stop at the cap.
         L属性.增加金币(1000);
         L属性.增加灵石(1000);
         L属性.增加修为值(1000);
-        EXPECT_GT(L属性.金币(), 金币);
+        EXPECT_EQ(L属性.金币(), std::min(金币 + 1000, 上限));
+        EXPECT_EQ(L属性.灵石(), std::min(灵石 + 1000, 上限));
+        EXPECT_LE(L属性.当前修为, 上限);
     }
     EXPECT_TRUE(日志::含有("[L属性] ⚠️ 存档金币异常: -500，已修正为 0"));
 }

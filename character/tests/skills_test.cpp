@@ -1,16 +1,20 @@
 // Skills: templates, multipliers and extra effects, experience and levels, slots, casts, passives
-// and the saved record.
+// and the saved record, hand-made ones included.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "character/attributes.h"
 #include "character/hooks.h"
 #include "character/skills.h"
+#include "engine/format.h"
 #include "engine/random.h"
+#include "engine/testing/hostile_data.h"
 #include "engine/testing/test_world.h"
+#include "hostile_records.h"
 
 using 技能测试 = 世界测试;
 
@@ -171,4 +175,50 @@ TEST_F(技能测试, 存档记录) {
     EXPECT_FALSE(L技能.是否已学习("横扫千军"));
     EXPECT_EQ(L技能.获取技能数据("裂地擎天")["等级"], 1);
     EXPECT_FALSE(L技能.技能数据.contains("坏记录"));
+}
+
+TEST_F(技能测试, 手改的技能记录按范围读入) {
+    const 字典 进度 = {{"等级", 7}, {"当前经验", 1}, {"升级经验", 115}, {"已学习", true}};
+    for (auto* 键 : {"等级", "当前经验", "升级经验", "已学习"}) {
+        for (auto& 值 : 敌意值()) {
+            SCOPED_TRACE(std::string(键) + " = " + 记录::日志文本(值, 40));
+            字典 坏 = 进度;
+            坏[键] = 值;
+            日志::清空捕获();
+            L技能.加载数据(字典{{"技能数据", {{"破天一棍", 坏}, {"横扫千军", 值}}},
+                                {"出战技能", 数组{"破天一棍", 值, "破天一棍", "横扫千军"}}});
+
+            // Casting, the passives, the rebuild and new experience work with what was read.
+            L技能.执行主动技能("破天一棍", 100);
+            L技能.获取被动加成();
+            L属性.属性变更();
+            L技能.增加技能经验("破天一棍", 50);
+            for (auto& [名, d] : L技能.技能数据.items()) {
+                EXPECT_GE(记录::取整数(d, "等级"), 1) << 名;
+                EXPECT_LE(记录::取整数(d, "等级"), L技能类::最大等级) << 名;
+                EXPECT_GE(记录::取整数(d, "升级经验"), 1) << 名;
+                EXPECT_GE(记录::取整数(d, "当前经验"), 0) << 名;
+                EXPECT_LE(记录::取整数(d, "当前经验"), 记录::计数上限) << 名;
+            }
+            std::set<std::string> 已出战;
+            for (auto& 名 : L技能.出战技能) {
+                if (名.empty()) continue;
+                EXPECT_NE(L技能.获取技能资源(名), nullptr);
+                EXPECT_TRUE(已出战.insert(名).second) << 名;  // a skill stands in one slot
+            }
+            const auto 存档 = L技能.保存数据();
+            EXPECT_NO_THROW((void)存档.dump());
+            检查收回的记录(存档, L技能类::出战槽位数);
+            EXPECT_LE(警告行数("[L技能]"), 1u);
+        }
+    }
+
+    // Progress of skills the game does not have is left out, however many there are.
+    字典 多 = 空字典();
+    auto& 项 = 多.get_ref<字典::object_t&>();
+    for (int i = 0; i < 100000; ++i) 项.emplace_back(格式("技能%d", i), 进度);
+    日志::清空捕获();
+    L技能.加载数据(字典{{"技能数据", std::move(多)}});
+    EXPECT_EQ(L技能.技能数据.size(), L技能.技能资源字典.size());
+    EXPECT_EQ(警告行数("[L技能]"), 1u);
 }

@@ -1,6 +1,10 @@
 // The stat rebuild on a small fixture of fake bonus sources.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "character/attributes.h"
 #include "character/hooks.h"
 #include "character/skills.h"
@@ -119,4 +123,26 @@ TEST_F(重建测试, 灵明石魄按强化等级另计) {
     宝物 = {{"物品模板", "别的宝物"}, {"强化等级", 9}};
     L属性.属性变更();
     EXPECT_TRUE(L属性.灵明石魄加成.empty());
+}
+
+TEST_F(重建测试, 极端的加成停在整数范围内) {
+    constexpr int 最大 = std::numeric_limits<int>::max(), 最小 = std::numeric_limits<int>::min();
+    装备 = {{"攻击力", 1e300}, {"生命值", std::nan("")}, {"防御力", -1e300}, {"气运", 3e9}};
+    法宝百分比 = {{"攻击力", 1e300}, {"最大法力", 50.0}};
+    宝物 = {{"物品模板", "灵明石魄"}, {"强化等级", std::numeric_limits<std::int64_t>::max()}};
+    L属性.属性变更();
+    EXPECT_EQ(L属性.攻击力, 最大);
+    EXPECT_EQ(L属性.防御力, 最小);
+    EXPECT_EQ(L属性.气运, 最大);
+    EXPECT_EQ(L属性.最大生命, 40);  // a value that is no number adds nothing
+    EXPECT_EQ(L属性.最大法力, 20 * 51);
+    // The treasure's share and the effective maxima stay whole numbers too.
+    EXPECT_EQ(L属性.获取有效最大生命(), 最大);
+    L属性.增加血量(最大);
+    EXPECT_EQ(L属性.当前生命, 最大);
+    L属性.受到伤害(最小);
+    EXPECT_EQ(L属性.当前生命, 最大 - 1);
+    L属性.当前法力 = 0;
+    L属性._每秒恢复();
+    EXPECT_GT(L属性.当前法力, 0);
 }

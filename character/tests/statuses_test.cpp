@@ -1,13 +1,20 @@
-// Timed statuses: re-timing, sums, time texts, expiry and the saved remaining seconds.
+// Timed statuses: re-timing, sums, time texts, expiry, the saved remaining seconds and hand-made
+// or oversized records.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "character/attributes.h"
 #include "character/hooks.h"
+#include "character/status_window.h"
 #include "character/statuses.h"
+#include "engine/format.h"
+#include "engine/testing/hostile_data.h"
 #include "engine/testing/test_world.h"
+#include "hostile_records.h"
 
 class 状态测试 : public 世界测试 {
   protected:
@@ -110,4 +117,59 @@ TEST_F(状态测试, 存档保存剩余秒数读档重新计时) {
 
     L状态.加载数据(字典{{"活跃状态列表", 数组{42, 字典{{"类型", "固定"}}}}});
     EXPECT_TRUE(L状态.活跃状态列表.empty());
+}
+
+TEST_F(状态测试, 手改的状态记录按范围读入) {
+    const 字典 固定 = {{"名称", "大力丸"}, {"类型", "固定"}, {"属性", "攻击力"},  {"数值", 5},
+                       {"永久", false},    {"剩余秒数", 60}, {"描述", "力气变大"}};
+    字典 百分比 = 固定;
+    百分比["名称"] = "将尽";
+    百分比["类型"] = "百分比";
+    百分比["数值"] = 0.1;
+    for (auto* 键 : {"名称", "类型", "属性", "数值", "永久", "剩余秒数", "描述"}) {
+        for (auto& 值 : 敌意值()) {
+            SCOPED_TRACE(std::string(键) + " = " + 记录::日志文本(值, 40));
+            字典 坏固定 = 固定, 坏百分比 = 百分比;
+            坏固定[键] = 值;
+            坏百分比[键] = 值;
+            日志::清空捕获();
+            L状态.加载数据(字典{{"活跃状态列表", 数组{坏固定, 坏百分比}}});
+
+            // The rebuild, the times and the status bar's tooltips work with what was read.
+            L属性.属性变更();
+            for (auto& s : L状态.活跃状态列表) {
+                const auto 名 = 记录::取文本(s, "名称");
+                L状态.获取剩余时间文本(名);
+                状态窗口::生成提示(名);
+            }
+            EXPECT_LE(std::abs(L状态.获取固定加成("攻击力")), 1e6);
+            EXPECT_LE(std::abs(L状态.获取百分比加成("攻击力")), 100);
+            const auto 存档 = L状态.保存数据();
+            EXPECT_NO_THROW((void)存档.dump());
+            检查收回的记录(存档, 2);
+            for (auto& s : 存档["活跃状态列表"]) EXPECT_LE(记录::取整数(s, "剩余秒数"), 1'000'000'000'000);
+            EXPECT_LE(警告行数("[L状态]"), 1u);
+        }
+    }
+}
+
+TEST_F(状态测试, 十万条状态读档只留下游戏能有的且不重复) {
+    数组 列表 = 空数组();
+    for (int i = 0; i < 100000; ++i)
+        列表.push_back(字典{{"名称", 格式("丹%d", i / 2)},
+                            {"类型", "固定"},
+                            {"属性", "攻击力"},
+                            {"数值", 1},
+                            {"永久", true}});
+    std::vector<std::string> 添加;
+    连接 c = L状态.状态添加.连接到([&](const std::string& n) { 添加.push_back(n); });
+    日志::清空捕获();
+    L状态.加载数据(字典{{"活跃状态列表", std::move(列表)}});
+
+    ASSERT_EQ(L状态.活跃状态列表.size(), 100u);
+    std::set<std::string> 名字(添加.begin(), 添加.end());
+    EXPECT_EQ(名字.size(), 100u);  // each name once, each announced once
+    EXPECT_EQ(添加.size(), 100u);
+    EXPECT_EQ(L状态.活跃状态列表.back()["名称"], "丹99");
+    EXPECT_EQ(警告行数("[L状态]"), 1u);
 }

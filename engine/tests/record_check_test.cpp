@@ -70,6 +70,7 @@ TEST_F(记录校验测试, 文本须为合格UTF8且不过长) {
     // Keys of saved objects by the same rule.
     EXPECT_TRUE(记录校验::是合格键("悟空"));
     EXPECT_FALSE(记录校验::是合格键("\xff\xfe"));
+    EXPECT_FALSE(记录校验::是合格键("\xff攻击力"));
     EXPECT_FALSE(记录校验::是合格键(std::string(记录校验::短文本上限 + 1, 'a')));
 }
 

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
-#include <tuple>
+#include <vector>
 
 #include "engine/format.h"
 #include "engine/paths.h"
@@ -43,19 +44,20 @@ TEST_F(记录测试, 读取器不因类型错误而抛出) {
     EXPECT_EQ(记录::日志文本(字典("猴猴猴"), 5), "\"猴…");
 }
 
-TEST_F(记录测试, 计数增长时停在上限且不为负) {
-    constexpr auto 大 = std::numeric_limits<std::int64_t>::max();
-    constexpr auto 小 = std::numeric_limits<std::int64_t>::min();
-    const std::tuple<std::int64_t, std::int64_t, std::int64_t> 表[] = {
-        {5, 3, 8},
-        {记录::计数上限, 1, 记录::计数上限},
-        {大, 大, 记录::计数上限},
-        {5, -9, 0},
-        {小, -1, 0},
-        {小, 大, 0},
-        {0, 大, 记录::计数上限},
+TEST_F(记录测试, 计数增长不越过上限也不溢出) {
+    constexpr auto 上限 = 记录::计数上限;
+    constexpr auto 最大 = std::numeric_limits<std::int64_t>::max();
+    constexpr auto 最小 = std::numeric_limits<std::int64_t>::min();
+    struct 例 {
+        std::int64_t 已有, 增量, 结果;
     };
-    for (auto& [计数, 增量, 结果] : 表) EXPECT_EQ(记录::加计数(计数, 增量), 结果) << 计数 << " + " << 增量;
+    for (auto [已有, 增量, 结果] :
+         {例{5, 3, 8}, 例{上限 - 1, 10, 上限}, 例{上限, 1, 上限}, 例{上限, 最大, 上限}, 例{最大, 最大, 上限},
+          例{0, 最大, 上限}, 例{5, -9, 0}, 例{最小, -1, 0}, 例{最小, 最大, 0}, 例{0, 最小, 0}, 例{-3, 1, 0}})
+        EXPECT_EQ(记录::加计数(已有, 增量), 结果) << 已有 << " + " << 增量;
+    for (auto [值, 结果] : std::vector<std::pair<double, std::int64_t>>{
+             {12.9, 12}, {-4.0, 0}, {1e300, 上限}, {std::nan(""), 0}, {HUGE_VAL, 上限}, {-HUGE_VAL, 0}})
+        EXPECT_EQ(记录::实数转计数(值), 结果) << 值;
 }
 
 TEST_F(记录测试, 格式化各种转换) {
