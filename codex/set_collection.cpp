@@ -2,15 +2,13 @@
 #include "codex/set_collection.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_set>
-#include <vector>
 
 #include "character/attributes.h"
 #include "character/backpack.h"
 #include "character/item_data_center.h"
+#include "character/item_record.h"
 #include "core/save.h"
-#include "core/save_values.h"
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/log.h"
@@ -22,39 +20,6 @@ QUORVEL_登记服务(L收集, 620);
 
 namespace {
 constexpr int 新游戏步骤序号 = 11;
-constexpr std::int64_t 最高品质 = 6;
-// An item record holds a few dozen values; a deposited piece with more is no item the game made.
-constexpr std::size_t 物品值上限 = 1024;
-
-// Whether a deposited piece could be an item the game wrote: no more values than an item holds,
-// no null, every number finite and within the counter range, every text and key valid UTF-8 of a
-// length the game writes.
-bool 是合格物品(const 字典& 件) {
-    if (!件.is_object()) return false;
-    std::vector<const 字典*> 待看{&件};
-    std::size_t 已看 = 0;
-    while (!待看.empty()) {
-        const 字典& v = *待看.back();
-        待看.pop_back();
-        if (++已看 > 物品值上限 || v.is_null()) return false;
-        if (v.is_string() && !记录校验::是合格文本(v, 记录校验::长文本上限)) return false;
-        if (v.is_number_float() && !(std::abs(v.get<double>()) <= static_cast<double>(记录::计数上限)))
-            return false;
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(记录::计数上限))
-            return false;
-        if (v.is_number_integer() && !v.is_number_unsigned() &&
-            (v.get<std::int64_t>() < -记录::计数上限 || v.get<std::int64_t>() > 记录::计数上限))
-            return false;
-        if (v.is_object())
-            for (auto& [键, 值] : v.items()) {
-                if (!记录校验::是合格键(键)) return false;
-                待看.push_back(&值);
-            }
-        if (v.is_array())
-            for (auto& 值 : v) 待看.push_back(&值);
-    }
-    return true;
-}
 
 std::string 模板(const 字典& 实例) {
     return 记录::取文本(实例, "物品模板");
@@ -216,7 +181,7 @@ void L收集类::加载数据(const 字典& data) {
 }
 
 // At most one piece of each part, as deposits keep it: a piece of another set, a second piece of
-// one part or a record no item could be is dropped.
+// one part or a record no item could be is dropped; a kept one is checked as the bag checks its items.
 数组 L收集类::_读收录列表(const std::string& 套装名, const 数组& 列表, 记录校验& 查) {
     const 数组& 部件 = 套装定义()[套装名]["装备列表"];
     std::unordered_set<std::string> 已收;
@@ -229,15 +194,13 @@ void L收集类::加载数据(const 字典& data) {
             查.记下("重复收录的部件");
             continue;
         }
-        if (!是部件 || !是合格物品(件)) {
+        auto e = 是部件 ? 物品记录::校验(件, 查) : std::nullopt;
+        if (!e) {
             查.记下("无效的收录装备");
             continue;
         }
         已收.insert(名->get<std::string>());
-        字典 e = 件;
-        e["强化等级"] = 查.整数(件, "强化等级", 0, 0, 存档值规则::满级等级);
-        if (记录::有键(件, "品质")) e["品质"] = 查.整数(件, "品质", 0, 0, 最高品质);
-        结果.push_back(std::move(e));
+        结果.push_back(std::move(*e));
     }
     return 结果;
 }
