@@ -57,6 +57,39 @@ TEST_F(敌意输入测试, 解析器拒绝过深的嵌套且不递归) {
     EXPECT_TRUE(记录::解析JSON("{} trailing").is_discarded());
 }
 
+TEST_F(敌意输入测试, 宽对象按原有的顺序与重复键规则读入) {
+    // A hand-made object of 100,000 keys with repeats, as text and as the encrypted file's CBOR: every
+    // key keeps its first place and takes its last value, in a small object as in a wide one.
+    constexpr int 键数 = 100000;
+    字典 原文 = 空字典(), 期望 = 空字典();
+    for (int i = 0; i < 键数; ++i) {
+        记录::追加新键(原文, "键" + std::to_string(i), i);
+        记录::追加新键(期望, "键" + std::to_string(i), i);
+    }
+    记录::追加新键(原文, "键7", "后值");
+    记录::追加新键(原文, "键99999", {{"x", 1}});
+    记录::追加新键(原文, "键0", 数组{1, 2});
+    字典 小 = 空字典();
+    for (auto& [键, 值] :
+         {std::pair<const char*, 字典>{"a", {{"深", 1}}}, {"b", 2}, {"a", 3}, {"b", 空数组()}})
+        记录::追加新键(小, 键, 值);
+    记录::追加新键(原文, "小", 小);
+    期望["键7"] = "后值";
+    期望["键99999"] = {{"x", 1}};
+    期望["键0"] = 数组{1, 2};
+    期望["小"] = {{"a", 3}, {"b", 空数组()}};
+    ASSERT_EQ(原文.size(), 期望.size() + 3);  // the repeats are in the input
+
+    const auto JSON = 记录::解析JSON(原文.dump());
+    const auto CBOR = 记录::解析CBOR(字典::to_cbor(原文));
+    for (const 字典* 读得 : {&JSON, &CBOR}) {
+        ASSERT_TRUE(读得->is_object());
+        EXPECT_EQ(*读得, 期望);  // ordered: the same keys in the same places
+        EXPECT_EQ(读得->begin().key(), "键0");
+        EXPECT_EQ(std::prev(读得->end()).key(), "小");
+    }
+}
+
 TEST_F(敌意输入测试, 原子写入不跟随链接) {
     const auto 目标 = 路径::用户文件("save_data.json");
     外部文件 外(用户目录->路径() / "outside.txt");
