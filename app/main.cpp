@@ -1,6 +1,6 @@
-// Program entry: one game per user folder, every service started with the Qt audio backend, the
-// game window attached to the view registry, the title screen, the frame driver; quitting saves a
-// running game first.
+// Program entry: one game per user folder (its leftover temporaries removed), every service
+// started with the Qt audio backend, the game window attached to the view registry, the title
+// screen, the frame driver; quitting saves a running game first.
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -13,6 +13,7 @@
 #include "core/ui/shell_assembly.h"
 #include "core/ui/shell_views.h"
 #include "engine/clock.h"
+#include "engine/format.h"
 #include "engine/instance_lock.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, "quorvel", QString::fromStdString(目录锁.说明()));
         return 1;
     }
+    // Writes killed midway (a crash, a power cut) leave their temporaries behind.
+    if (const auto 清除 = 目录锁.清除残留临时文件())
+        日志::信息(格式("[quorvel] 已清除 %d 个残留的临时文件", 清除));
     QFont 字体 = QApplication::font();
     字体.setFamilies({"WenQuanYi Micro Hei", "Noto Sans CJK SC", 字体.family()});
     QApplication::setFont(字体);

@@ -9,6 +9,7 @@
 #include "character/aura.h"
 #include "core/message_log.h"
 #include "core/save.h"
+#include "core/save_values.h"
 #include "core/toast.h"
 #include "engine/format.h"
 #include "engine/scene_tree.h"
@@ -26,20 +27,22 @@ const char* 挑战键名(const std::string& 挑战名) {
     return 字典{{"最高层数", 0}, {"当前层数", 1}};
 }
 
-// A stored record held in range: a missing or damaged value reads as a fresh challenge's.
+// A record held in range, as the save reads it: a missing or damaged value reads as a fresh
+// challenge's.
 字典 地图窗口::_规整进度(const 字典& 项) {
-    return 字典{{"最高层数", std::max<std::int64_t>(记录::取整数(项, "最高层数", 0), 0)},
-                {"当前层数", std::max<std::int64_t>(记录::取整数(项, "当前层数", 1), 1)}};
+    return 存档值规则::挑战记录(项);
 }
 
+// One record for each challenge of the table, from the save's summary (already held to its shape
+// and range); entries under other ids are left out.
 void 地图窗口::加载挑战进度() {
     挑战进度 = 空字典();
     const 字典 信息 = L存档.获取存档信息();
-    if (auto* 存档进度 = 记录::找(信息, "挑战进度"); 存档进度 && 存档进度->is_object())
-        for (auto& [id, 项] : 存档进度->items()) 挑战进度[id] = _规整进度(项);
+    const 字典* 存档进度 = 记录::找(信息, "挑战进度");
     for (auto& r : 地图表::挑战配置()) {
-        auto id = std::to_string(r.id);
-        if (!挑战进度.contains(id)) 挑战进度[id] = _新进度();
+        const auto id = std::to_string(r.id);
+        const 字典* 项 = 存档进度 ? 记录::找(*存档进度, id) : nullptr;
+        挑战进度[id] = 项 ? _规整进度(*项) : _新进度();
     }
 }
 

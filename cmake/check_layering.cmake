@@ -2,10 +2,10 @@
 # - Headless code (outside engine/qt/ and the ui/ folders) includes no Qt header, directly or through
 #   a header of the Qt side.
 # - No subsystem includes a higher one. The order: engine < core < character < battle < inventory_ui
-#   < pets < codex < town < devtools < tools, app and sim. The content generator in tools/content_gen/
+#   < pets < codex < town < devtools < tools, app, sim and fuzz. The content generator in tools/content_gen/
 #   is a Qt program of its own, not part of the game. A folder's ui/ may include its own headless
 #   folder and everything below; tests of a folder may include what the folder may.
-set(order engine core character battle inventory_ui pets codex town devtools tools app sim)
+set(order engine core character battle inventory_ui pets codex town devtools tools app sim fuzz)
 set(bad_qt "")
 set(bad_up "")
 foreach(folder ${order})

@@ -86,3 +86,17 @@ function(quorvel_ui_library folder)
     quorvel_mark_qt_target(${target})
     quorvel_tests(${folder}/ui ${target} quorvel_qt_test_main)
 endfunction()
+
+# The whole headless game in one program (the simulation, the save fuzz target): services and windows
+# register themselves from static objects nothing else references, so every headless library goes
+# in whole, as in the game.
+function(quorvel_link_whole_game target)
+    target_link_libraries(${target} PRIVATE quorvel_devtools)
+    foreach(folder core character battle inventory_ui pets codex town devtools)
+        set(lib quorvel_${folder})
+        get_target_property(type ${lib} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY")
+            set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+        endif()
+    endforeach()
+endfunction()

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/random.h"
+#include "engine/record_check.h"
 #include "engine/services.h"
 #include "engine/sha256.h"
 
@@ -219,7 +220,9 @@ bool L存档类::退出前保存() {
                  {"保存时间", 记录::取文本(数据, "保存时间", "未知")},
                  {"等级", 存档值规则::等级(属性).value_or(0)},
                  {"金币", 存档值规则::货币(属性, "金币").value_or(0)}};
-    const 字典 进度 = 记录::取字典(数据, "游戏进度");
+    记录校验 查("[L存档]", "游戏进度");
+    查.结束();  // a load warns of what it mends; the summary reads by the same rule, silently
+    const 字典 进度 = 存档值规则::游戏进度(记录::取字典(数据, "游戏进度"), 查);
     if (auto* 挑战 = 记录::找(进度, "挑战进度")) 信息["挑战进度"] = *挑战;
     return 信息;
 }

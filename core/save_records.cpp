@@ -7,6 +7,7 @@
 #include "core/save_windows.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/scene_tree.h"
 
 namespace {
@@ -109,8 +110,10 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
         const std::string 键 = k.键;
         const 字典* v = 记录::找(save_data, 键);
         if (键 == "存档唯一ID") {
-            // An id is the seed base of chests and draws: a save without one gets a fresh one.
-            std::string id = v ? 记录::转文本(*v) : "";
+            // An id is the seed base of chests and draws: a save without one, or with one the game
+            // never writes (not a short text), gets a fresh one.
+            记录校验 查("[L存档]", 键);
+            std::string id = v ? 查.文本值(*v, 键) : "";
             存档唯一ID = id.empty() ? _新存档ID() : id;
             continue;
         }
@@ -128,15 +131,19 @@ void L存档类::恢复游戏数据(const 字典& save_data) {
                                 记录::日志文本(*v), 次数));
             (键 == "抽奖次数" ? 抽奖次数 : 翻牌次数) = 次数;
         } else if (键 == "游戏进度") {
-            _挑战进度数据 = v->is_object() ? *v : 空字典();
+            记录校验 查("[L存档]", 键);
+            _挑战进度数据 = 存档值规则::游戏进度(*v, 查);
             _挑战进度已交接 = false;
         } else if (键 == "玩家形象") {
             _恢复玩家形象(*v);
         } else if (键 == "翻牌进度") {
-            _翻牌进度缓存 = v->is_object() ? *v : 空字典();
+            记录校验 查("[L存档]", 键);
+            _翻牌进度缓存 = 存档值规则::翻牌进度(*v, 查);
         } else if (键 == "仙坊购买记录" || 键 == "仙坊每日购买") {
             // The shop window reads its records from the file itself; these stand in while it is absent.
-            _仙坊记录缓存[键] = v->is_object() ? *v : 空字典();
+            记录校验 查("[L存档]", 键);
+            _仙坊记录缓存[键] =
+                键 == "仙坊购买记录" ? 存档值规则::仙坊购买记录(*v, 查) : 存档值规则::仙坊每日购买(*v, 查);
         } else if (auto it = _插件.find(键); it != _插件.end() && it->second.恢复) {
             _恢复插件记录(键, it->second, *v);
         }

@@ -31,7 +31,43 @@ const char* const 难度名[] = {"简单", "普通", "困难", "噩梦", "地狱
         if (v.get<std::string>() == n) return v;
     return "简单";
 }
+
+// Texts handed in by other parts may hold bytes that are not UTF-8: replaced, never thrown on.
+std::string 写出文本(const 字典& 记录) {
+    return 记录.dump(1, '\t', false, 字典::error_handler_t::replace);
+}
 }  // namespace
+
+// What still fits the read limit: the known settings always (one too large to fit takes its
+// default), then the others in their order while they fit. 舍弃 counts what was left out.
+字典 L配置类::限长记录(const 字典& 数据, std::size_t& 舍弃) {
+    const 字典 默认 = 默认配置();
+    字典 结果 = 空字典();
+    // The file is "{\n", the entries joined by ",\n", and "\n}"; an entry is measured as the
+    // one-key object's text less its own braces.
+    std::size_t 字节 = 2;
+    auto 放得下 = [&](const std::string& k, const 字典& v) {
+        const std::size_t 项 = 写出文本(字典{{k, v}}).size() - 4;
+        if (字节 + 项 + 2 > 最大文件字节) return false;
+        字节 += 项 + 2;
+        return true;
+    };
+    for (auto& [k, v] : 默认.items()) {
+        const 字典* 当前 = 记录::找(数据, k);
+        const bool 保留 = 当前 && 放得下(k, *当前);
+        if (当前 && !保留) ++舍弃;
+        if (!保留) 放得下(k, v);
+        记录::追加新键(结果, k, 保留 ? *当前 : v);
+    }
+    for (auto& [k, v] : 数据.items()) {
+        if (默认.contains(k)) continue;
+        if (放得下(k, v))
+            记录::追加新键(结果, k, v);
+        else
+            ++舍弃;
+    }
+    return 结果;
+}
 
 字典 L配置类::默认配置() {
     return 字典{{"bgm音量", 0.7},           {"sfx音量", 0.8},         {"显示模式", 1},
@@ -98,9 +134,16 @@ void L配置类::加载配置() {
         _旧文件待保留 = true;
         return;
     }
-    for (auto& [k, v] : j.items()) _数据[k] = v;
+    // The defaults with the file's keys laid over them, in linear time: a file may hold many keys.
     const 字典 默认 = 默认配置();
-    for (auto& [k, v] : 默认.items()) _数据[k] = 校验(k, _数据[k]);
+    字典 数据 = 空字典();
+    for (auto& [k, v] : 默认.items()) {
+        const 字典* 文件值 = 记录::找(j, k);
+        数据[k] = 校验(k, 文件值 ? *文件值 : v);
+    }
+    for (auto& [k, v] : *j.get_ptr<字典::object_t*>())
+        if (!默认.contains(k)) 记录::追加新键(数据, k, std::move(v));
+    _数据 = std::move(数据);
 }
 
 bool L配置类::_保留无法使用的文件() {
@@ -123,8 +166,13 @@ void L配置类::保存配置() {
         if (!_保留无法使用的文件()) return;
         _旧文件待保留 = false;
     }
-    // Texts handed in by other parts may hold bytes that are not UTF-8: replaced, never thrown on.
-    auto 文本 = _数据.dump(1, '\t', false, 字典::error_handler_t::replace);
+    auto 文本 = 写出文本(_数据);
+    if (文本.size() > 最大文件字节) {
+        std::size_t 舍弃 = 0;
+        _数据 = 限长记录(_数据, 舍弃);
+        文本 = 写出文本(_数据);
+        日志::警告(格式("配置文件将超过 %d 字节，已舍弃 %d 项设置", 最大文件字节, 舍弃));
+    }
     if (路径::原子写入(路径, 文本) != 0) {
         日志::警告(格式("无法写入配置文件: %s", 路径::转UTF8(路径)));
         return;

@@ -39,6 +39,10 @@ class L配置类 {
     static 字典 默认配置();
     static std::filesystem::path 文件路径();
     static 字典 校验(const std::string& key, const 字典& 值);
+    // The record cut to what a file within 最大文件字节 holds: every known setting (its default when
+    // its own value is too large), then the others in order while they fit. 舍弃: how many were left
+    // out. Writing never makes a file the next start refuses.
+    static 字典 限长记录(const 字典& 数据, std::size_t& 舍弃);
 
   private:
     bool _保留无法使用的文件();

@@ -2,6 +2,7 @@
 // process that owns it. Tools ask through it whether a game runs on a folder.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -23,7 +24,13 @@ class 用户目录锁 {
     // Whether some process holds the folder's lock now (this one included). Creates nothing.
     static bool 有游戏运行(const std::filesystem::path& 目录);
 
+    // While the lock is held no other game writes there, so every temporary of an atomic write in
+    // the folder was left by a write that was killed: removes them (路径::清除残留临时文件). Removes
+    // nothing when the lock is not held. The number removed.
+    std::size_t 清除残留临时文件() const;
+
   private:
+    std::filesystem::path _目录;
     int _描述符 = -1;
     bool _被占用 = false;
     std::string _说明;

@@ -91,6 +91,9 @@ bool 是PNG图片(const fs::path& p) {
 }
 
 namespace {
+constexpr std::size_t 临时随机字节 = 8;  // written as twice as many hex digits
+constexpr std::string_view 临时后缀 = ".tmp";
+
 // Creates "<target>.<16 random hex digits>.tmp" beside the target: never an existing file, never
 // through a link. The descriptor, or -1 with errno set.
 int 创建临时文件(const fs::path& 目标, fs::path& 临时) {
@@ -99,18 +102,42 @@ int 创建临时文件(const fs::path& 目标, fs::path& 临时) {
         return -1;
     }
     for (int 次 = 0; 次 < 16; ++次) {
-        unsigned char 随机[8];
+        unsigned char 随机[临时随机字节];
         randombytes_buf(随机, sizeof 随机);
         char 十六进制[2 * sizeof 随机 + 1];
         sodium_bin2hex(十六进制, sizeof 十六进制, 随机, sizeof 随机);
         临时 = 目标;
-        临时 += std::string(".") + 十六进制 + ".tmp";
+        临时 += std::string(".") + 十六进制 + std::string(临时后缀);
         int fd = ::open(临时.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 }  // namespace
+
+bool 是临时文件名(std::string_view 名) {
+    constexpr std::size_t 位数 = 2 * 临时随机字节;
+    if (!名.ends_with(临时后缀)) return false;
+    名.remove_suffix(临时后缀.size());
+    // A target name, a dot, then the hex digits sodium_bin2hex writes (lowercase).
+    if (名.size() < 位数 + 2 || 名[名.size() - 位数 - 1] != '.') return false;
+    return std::all_of(名.end() - 位数, 名.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::size_t 清除残留临时文件(const fs::path& 目录) {
+    std::size_t 清除 = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(目录, ec), 末; !ec && it != 末; it.increment(ec)) {
+        if (!是临时文件名(转UTF8(it->path().filename()))) continue;
+        // The entry's own kind: a link is never followed, and never taken for the game's file.
+        std::error_code 类型错误;
+        if (!fs::is_regular_file(it->symlink_status(类型错误)) || 类型错误) continue;
+        std::error_code 删除错误;
+        if (fs::remove(it->path(), 删除错误)) ++清除;
+    }
+    return 清除;
+}
 
 int 原子写入(const fs::path& p, const std::string& 内容) {
     fs::path 临时;

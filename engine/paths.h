@@ -2,9 +2,11 @@
 // resources/, music/). File names are UTF-8 throughout.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace 路径 {
@@ -29,6 +31,12 @@ bool 是PNG图片(const std::filesystem::path& p);
 // target is never followed and two writers never share one; it is removed on every failure.
 // Returns 0 on success, else the errno of the failing step.
 int 原子写入(const std::filesystem::path& p, const std::string& 内容);
+// Whether a file name is one 原子写入 gives its temporaries: "<target>.<16 lowercase hex>.tmp".
+bool 是临时文件名(std::string_view 文件名);
+// Removes the temporaries that writes killed midway left directly in 目录: regular files of such a
+// name only, never a link, a folder or anything below the folder. Only safe while no other process
+// writes there (the user folder's lock). The number removed; failures are skipped.
+std::size_t 清除残留临时文件(const std::filesystem::path& 目录);
 // Moves a file that cannot be used out of the way, to "<name>.damaged-<local date-time>" (with "-1",
 // "-2", ... when that is taken), so that the next write does not replace it. The new path, or
 // nullopt with the error in 错误 when it could not be moved.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/format.h"
 
@@ -91,6 +93,16 @@ bool 取布尔(const 字典& d, std::string_view 键, bool 默认值) {
     return v && v->is_array() ? *v : 空数组();
 }
 
+void 追加新键(字典& 对象, std::string 键, 字典 值) {
+    if (对象.is_null()) 对象 = 空字典();
+    auto* 项 = 对象.get_ptr<字典::object_t*>();
+    if (!项) {
+        对象[std::move(键)] = std::move(值);  // not an object: the library's own refusal
+        return;
+    }
+    项->字典::object_t::Container::emplace_back(std::move(键), std::move(值));
+}
+
 字典 整化(const 字典& v) {
     if (v.is_number_float()) {
         double d = v.get<double>();
@@ -129,59 +141,129 @@ std::string 日志文本(const 字典& v, std::size_t 最长字节) {
 }
 
 namespace {
-// Builds the value as nlohmann's own parser does and stops at the first container that would go
-// deeper than the limit. Both parsers ask for a container's start before reading what is inside,
-// so the CBOR reader's recursion never goes past the limit either.
+// Builds the value from the parser's events, as nlohmann's own builder does, in linear time: an
+// object's entries gather in a list of their own and become the ordered object when it closes, and
+// once an object has more than a few keys a hash index finds a repeated key (nlohmann's ordered
+// object searches its keys one by one, so one wide object cost the square of its key count). A
+// repeated key keeps its first place and takes its last value, as before. The builder also stops at
+// the first container that would go deeper than the limit: both parsers ask for a container's start
+// before reading what is inside, so the CBOR reader's recursion never goes past the limit either.
 class 限深构建器 {
   public:
-    using 基础 = nlohmann::detail::json_sax_dom_parser<字典>;
     using number_integer_t = 字典::number_integer_t;
     using number_unsigned_t = 字典::number_unsigned_t;
     using number_float_t = 字典::number_float_t;
     using string_t = 字典::string_t;
     using binary_t = 字典::binary_t;
 
-    explicit 限深构建器(字典& 结果) : _构建(结果, false) {}
+    explicit 限深构建器(字典& 结果) : _结果(结果) {}
 
-    bool null() { return _构建.null(); }
-    bool boolean(bool v) { return _构建.boolean(v); }
-    bool number_integer(number_integer_t v) { return _构建.number_integer(v); }
-    bool number_unsigned(number_unsigned_t v) { return _构建.number_unsigned(v); }
-    bool number_float(number_float_t v, const string_t& s) { return _构建.number_float(v, s); }
-    bool string(string_t& v) { return _构建.string(v); }
-    bool binary(binary_t& v) { return _构建.binary(v); }
-    bool key(string_t& v) { return _构建.key(v); }
-    bool start_object(std::size_t n) { return 进入() && _构建.start_object(n); }
-    bool start_array(std::size_t n) { return 进入() && _构建.start_array(n); }
-    bool end_object() { return 离开() && _构建.end_object(); }
-    bool end_array() { return 离开() && _构建.end_array(); }
-    template <class 异常>
-    bool parse_error(std::size_t 位置, const std::string& 记号, const 异常& e) {
-        _错误 = e.what();
-        return _构建.parse_error(位置, 记号, e);
+    bool null() { return 放入(字典(nullptr)); }
+    bool boolean(bool v) { return 放入(字典(v)); }
+    bool number_integer(number_integer_t v) { return 放入(字典(v)); }
+    bool number_unsigned(number_unsigned_t v) { return 放入(字典(v)); }
+    bool number_float(number_float_t v, const string_t&) { return 放入(字典(v)); }
+    bool string(string_t& v) { return 放入(字典(v)); }
+    bool binary(binary_t& v) { return 放入(字典(std::move(v))); }
+    bool key(string_t& 键);
+    bool start_object(std::size_t) { return 进入(字典::value_t::object); }
+    bool start_array(std::size_t) { return 进入(字典::value_t::array); }
+    bool end_object();
+    bool end_array() {
+        _栈.pop_back();
+        return true;
     }
-    bool 失败() const { return _过深 || _构建.is_errored(); }
+    template <class 异常>
+    bool parse_error(std::size_t, const std::string&, const 异常& e) {
+        _错误 = e.what();
+        _出错 = true;
+        return false;
+    }
+    bool 失败() const { return _过深 || _出错; }
     std::string 错误() const { return _过深 ? 格式("嵌套超过%d层", 最大嵌套深度) : _错误; }
 
   private:
-    bool 进入() {
-        if (_深度 >= 最大嵌套深度) {
+    // An object holds up to this many keys before it is given a hash index.
+    static constexpr std::size_t 线性查找键数 = 16;
+
+    struct 层 {
+        字典* 值;  // the open container, in its parent's place
+        // An object's entries so far, and their places by key once there are many.
+        std::vector<std::pair<std::string, 字典>> 项;
+        std::unordered_map<std::string, std::size_t> 位置;
+    };
+
+    字典* 安放(字典&& v);
+    bool 放入(字典&& v) {
+        安放(std::move(v));
+        return true;
+    }
+    bool 进入(字典::value_t 类型) {
+        if (_栈.size() >= 最大嵌套深度) {
             _过深 = true;
             return false;
         }
-        ++_深度;
-        return true;
-    }
-    bool 离开() {
-        --_深度;
+        字典* 值 = 安放(字典(类型));
+        _栈.push_back(层{值, {}, {}});
         return true;
     }
 
-    基础 _构建;
-    std::size_t _深度 = 0;
+    字典& _结果;
+    std::vector<层> _栈;
+    字典* _待填 = nullptr;  // the entry of the key just read, in the innermost open object
     bool _过深 = false;
+    bool _出错 = false;
     std::string _错误;
 };
+
+// Where the next value goes: the root, the end of the innermost array, or the entry of the key just
+// read. Entries and array elements do not move while a container inside them is open.
+字典* 限深构建器::安放(字典&& v) {
+    if (_栈.empty()) {
+        _结果 = std::move(v);
+        return &_结果;
+    }
+    auto& 顶 = _栈.back();
+    if (顶.值->is_array()) {
+        auto& 元素 = *顶.值->get_ptr<数组::array_t*>();
+        元素.push_back(std::move(v));
+        return &元素.back();
+    }
+    *_待填 = std::move(v);
+    return _待填;
+}
+
+bool 限深构建器::key(string_t& 键) {
+    auto& 顶 = _栈.back();
+    auto& 项 = 顶.项;
+    std::size_t 处 = 项.size();
+    if (项.size() <= 线性查找键数) {
+        for (std::size_t i = 0; i < 项.size(); ++i)
+            if (项[i].first == 键) {
+                处 = i;
+                break;
+            }
+    } else {
+        if (顶.位置.empty())
+            for (std::size_t i = 0; i < 项.size(); ++i) 顶.位置.emplace(项[i].first, i);
+        if (auto it = 顶.位置.find(键); it != 顶.位置.end()) 处 = it->second;
+    }
+    if (处 == 项.size()) {
+        if (!顶.位置.empty()) 顶.位置.emplace(键, 处);
+        项.emplace_back(键, 字典());
+    }
+    _待填 = &项[处].second;
+    return true;
+}
+
+bool 限深构建器::end_object() {
+    auto& 顶 = _栈.back();
+    顶.值->get_ptr<字典::object_t*>()->reserve(顶.项.size());
+    // Moved in, keys and values: a copy of every entry would double the cost of a large record.
+    for (auto& [键, 值] : 顶.项) 追加新键(*顶.值, std::move(键), std::move(值));
+    _栈.pop_back();
+    return true;
+}
 
 template <class 输入>
 字典 限深解析(输入&& 数据, 字典::input_format_t 输入格式, std::string* 错误 = nullptr) {

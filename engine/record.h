@@ -37,6 +37,11 @@ bool 有键(const 字典& d, std::string_view 键);
 const 字典* 找(const 字典& d, std::string_view 键);  // nullptr when absent
 字典* 找(字典& d, std::string_view 键);
 
+// Appends a key that the object does not hold yet, without the search 对象[键] makes: an ordered
+// object looks its keys up one by one, so a loop that inserts every key of a wide object that way
+// costs the square of its size. A null 对象 becomes an object; on any other kind it throws, as [] does.
+void 追加新键(字典& 对象, std::string 键, 字典 值);
+
 // Counters and amounts read from outside (draw counts, currencies, cultivation) are held to
 // 0 ... 计数上限: adding to one cannot overflow, and a real number still holds it exactly.
 inline constexpr std::int64_t 计数上限 = (std::int64_t{1} << 53) - 1;

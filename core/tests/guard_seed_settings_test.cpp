@@ -6,6 +6,7 @@
 #include "core/seeded_random.h"
 #include "core/settings.h"
 #include "core/value_guard.h"
+#include "engine/format.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/scene_tree.h"
@@ -125,4 +126,50 @@ TEST_F(配置测试, 写不出时警告并保留脏标记) {
     EXPECT_FALSE(L配置._脏标记);
     L配置.加载配置();
     EXPECT_EQ(L配置.取值("bgm音量"), 0.5);
+}
+
+TEST_F(配置测试, 写出的文件不超过读取上限且保留已知设置) {
+    // Files just under the read limit that grow past it when written back tab-indented: many unknown
+    // keys, and a known setting of the wrong kind that is itself that large.
+    auto 填满 = [](const std::string& 开头, const std::string& 一项, const std::string& 结尾) {
+        std::string 文本 = 开头;
+        for (int i = 0; 文本.size() + 一项.size() + 20 + 结尾.size() < L配置类::最大文件字节; ++i)
+            文本 += (i ? "," : "") + 格式(一项, i);
+        return 文本 + 结尾;
+    };
+    struct 例 {
+        const char* 名;
+        std::string 文本;
+        字典 丹药比例;  // as the next start reads it
+    };
+    const std::vector<例> 例表 = {
+        {"未知键", 填满(R"({"自动出售设置": {"品质": 3}, "当前难度": "地狱", )", R"("未知%d":1)", "}"),
+         数组{50, 50}},
+        {"已知键的大值",
+         填满(R"({"当前难度": "地狱", "自动出售设置": {"品质": 3}, "战斗丹药比例": [)", R"("x")", "]}"),
+         数组{50, 50}},
+    };
+    for (auto& [名, 文本, 丹药比例] : 例表) {
+        SCOPED_TRACE(名);
+        ASSERT_LE(文本.size(), L配置类::最大文件字节);
+        写配置(文本);
+        ASSERT_EQ(L配置.取值("当前难度"), "地狱");
+        日志::清空捕获();
+
+        L配置.设值("sfx音量", 0.25);
+        const auto 写出 = 路径::读取文件(L配置类::文件路径()).value();
+        EXPECT_LE(写出.size(), L配置类::最大文件字节);
+        EXPECT_TRUE(日志::含有("配置文件将超过 1048576 字节，已舍弃 "));
+
+        L配置.加载配置();  // as the next start
+        EXPECT_FALSE(日志::含有("配置文件过大"));
+        const 字典 默认 = L配置类::默认配置();
+        for (auto& [键, 值] : 默认.items()) EXPECT_TRUE(记录::有键(L配置._数据, 键)) << 键;
+        EXPECT_EQ(L配置.取值("sfx音量"), 0.25);
+        EXPECT_EQ(L配置.取值("当前难度"), "地狱");
+        EXPECT_EQ(L配置.取值("战斗丹药比例"), 丹药比例);
+        // Unknown keys are kept in their order while they fit: the bag's setting comes first.
+        EXPECT_EQ(L配置.取值("自动出售设置"), (字典{{"品质", 3}}));
+        EXPECT_TRUE(记录::解析JSON(写出) == L配置._数据);  // not printed: a megabyte
+    }
 }

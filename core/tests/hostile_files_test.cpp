@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -15,7 +16,9 @@
 #include "engine/format.h"
 #include "engine/instance_lock.h"
 #include "engine/log.h"
+#include "engine/record_check.h"
 #include "engine/testing/hostile_data.h"
+#include "engine/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -209,4 +212,171 @@ TEST_F(敌意文件测试, 同一用户目录的第二个游戏被拒绝且第�
     EXPECT_EQ(WEXITSTATUS(状态), 0) << "saves of the first game that failed";
     EXPECT_EQ(读存档(L存档类::存档路径())["抽奖次数"], 次数 - 1);
     EXPECT_FALSE(用户目录锁::有游戏运行(路径::用户数据目录()));
+}
+
+namespace {
+// Every number of a collected record finite and whole where the game writes whole numbers: dump()
+// writes NaN and the infinities as null.
+bool 无非有限数(const 字典& v) {
+    if (v.is_number_float()) return std::isfinite(v.get<double>());
+    if (v.is_structured())
+        for (auto& e : v)
+            if (!无非有限数(e)) return false;
+    return true;
+}
+
+// What the save service holds of its own records after a load, and what it writes back, checked
+// against the ranges and capacities the game can reach.
+void 检查存档自有记录() {
+    EXPECT_FALSE(L存档.存档唯一ID.empty());
+    EXPECT_LE(L存档.存档唯一ID.size(), 记录校验::短文本上限);
+    EXPECT_TRUE(utf8::有效(L存档.存档唯一ID));
+    // A save without a portrait leaves the start-up one (none) in place.
+    EXPECT_TRUE(L存档.获取玩家形象().empty() || 存档值规则::是玩家形象路径(L存档.获取玩家形象()));
+    EXPECT_TRUE(L存档._翻牌进度缓存.is_object());
+    EXPECT_LE(L存档._翻牌进度缓存.dump(-1, ' ', false, 字典::error_handler_t::replace).size(),
+              存档值规则::翻牌进度上限字节);
+    const 字典 存 = L存档.收集游戏数据();
+    std::string 文本;
+    ASSERT_NO_THROW(文本 = 存.dump());  // throws on a text that is not UTF-8
+    EXPECT_TRUE(无非有限数(存));
+    const 字典 挑战 = 记录::取字典(存["游戏进度"], "挑战进度");
+    EXPECT_LE(挑战.size(), 存档值规则::挑战进度容量);
+    for (auto& [id, 项] : 挑战.items())
+        for (auto& [键, 层] : 项.items()) {
+            ASSERT_TRUE(层.is_number_integer()) << id << 键;
+            EXPECT_GE(层.get<std::int64_t>(), 键 == "当前层数" ? 1 : 0);
+            EXPECT_LE(层.get<std::int64_t>(), 存档值规则::挑战层数上限);
+        }
+    auto 检查计数 = [](const 字典& 计数) {
+        for (auto& [id, n] : 计数.items()) {
+            ASSERT_TRUE(n.is_number_integer()) << id;
+            EXPECT_GE(n.get<std::int64_t>(), 0);
+            EXPECT_LE(n.get<std::int64_t>(), 记录::计数上限);
+        }
+    };
+    检查计数(存["仙坊购买记录"]);
+    EXPECT_LE(存["仙坊购买记录"].size(), 存档值规则::仙坊记录容量);
+    std::size_t 每日项数 = 0;
+    for (auto& [日期, 当日] : 存["仙坊每日购买"].items()) {
+        检查计数(当日);
+        每日项数 += 1 + 当日.size();
+    }
+    EXPECT_LE(每日项数, 存档值规则::仙坊记录容量);
+    // The map window reads the summary: held by the same rules.
+    EXPECT_EQ(记录::取字典(L存档.获取存档信息(), "挑战进度"), 挑战);
+}
+
+std::size_t 提到(const std::string& 片段) {
+    std::size_t n = 0;
+    for (auto& 行 : 日志::已捕获()) n += 行.文本.find(片段) != std::string::npos;
+    return n;
+}
+}  // namespace
+
+TEST_F(敌意文件测试, 存档自有记录的敌意值) {
+    // Each hostile value in each place of the save service's own records: the record itself, or a
+    // value inside it.
+    using 放法 = std::function<字典(const 字典&)>;
+    struct 位置 {
+        const char* 记录名;
+        放法 放入;
+    };
+    auto 本身 = [](const 字典& h) { return h; };
+    auto 于 = [](const char* 键, 放法 内) { return [=](const 字典& h) { return 字典{{键, 内(h)}}; }; };
+    const std::vector<位置> 位置表 = {
+        {"存档唯一ID", 本身},
+        {"玩家形象", 本身},
+        {"游戏进度", 本身},
+        {"游戏进度", 于("挑战进度", 本身)},
+        {"游戏进度", 于("挑战进度", 于("2001", 本身))},
+        {"游戏进度", 于("挑战进度", 于("2001", 于("最高层数", 本身)))},
+        {"游戏进度", 于("挑战进度", 于("2002", 于("当前层数", 本身)))},
+        {"翻牌进度", 本身},
+        {"翻牌进度", 于("奖励分配", 本身)},
+        {"仙坊购买记录", 本身},
+        {"仙坊购买记录", 于("灵石袋", 本身)},
+        {"仙坊每日购买", 本身},
+        {"仙坊每日购买", 于("2026-01-01", 本身)},
+        {"仙坊每日购买", 于("2026-01-01", 于("灵石袋", 本身))},
+    };
+    for (auto& 值 : 敌意值()) {
+        for (auto& [记录名, 放入] : 位置表) {
+            SCOPED_TRACE(std::string(记录名) + " " + 记录::日志文本(放入(值), 60));
+            重新启动();
+            写存档(L存档类::存档路径(), {{"抽奖次数", 1}, {记录名, 放入(值)}});
+            日志::清空捕获();
+            ASSERT_NO_THROW(L存档.加载游戏());
+            检查存档自有记录();
+            EXPECT_LE(提到(记录名), 1u);
+        }
+    }
+    // A 300 KB id is not kept, as a missing one is not: a fresh id, and one warning.
+    重新启动();
+    写存档(L存档类::存档路径(), {{"存档唯一ID", std::string(300 * 1024, 'x')}});
+    日志::清空捕获();
+    L存档.加载游戏();
+    EXPECT_EQ(L存档.存档唯一ID.find("xxx"), std::string::npos);
+    EXPECT_EQ(提到("[L存档] ⚠️ 存档记录存档唯一ID有1处异常已修正"), 1u);
+}
+
+TEST_F(敌意文件测试, 存档自有记录的容量与最大正常存档的往返) {
+    // At their largest normal size the records come back as they were written.
+    字典 挑战 = 空字典(), 购买 = 空字典(), 当日 = 空字典();
+    for (std::size_t i = 0; i < 存档值规则::挑战进度容量; ++i)
+        挑战[std::to_string(2001 + i)] = {{"最高层数", 存档值规则::挑战层数上限 - 1},
+                                          {"当前层数", 存档值规则::挑战层数上限}};
+    const std::string 长名(记录校验::短文本上限 - 8, 'a');
+    for (std::size_t i = 0; i < 存档值规则::仙坊记录容量; ++i) 购买[格式("%s%d", 长名, i)] = 记录::计数上限;
+    for (std::size_t i = 0; i + 1 < 存档值规则::仙坊记录容量; ++i) 当日[格式("%s%d", 长名, i)] = 9;
+    数组 名单 = 空数组(), 翻开 = 空数组();
+    for (int i = 0; i < 48; ++i) {
+        名单.push_back(std::string(记录校验::短文本上限, 'n'));
+        翻开.push_back(i % 2 == 0);
+    }
+    const 字典 满 = {
+        {"存档唯一ID", "123456_4294967295_0123456789abcdef"},
+        {"游戏进度", {{"当前关卡", 1}, {"通关次数", 0}, {"挑战进度", 挑战}}},
+        {"玩家形象", "resources/js/hz/齐天大圣.png"},
+        {"翻牌进度", {{"版本", 2}, {"奖励分配", 名单}, {"已翻开", 翻开}, {"翻开顺序", 数组{0, 2, 4}}}},
+        {"仙坊购买记录", 购买},
+        {"仙坊每日购买", {{"2026-01-01", 当日}}}};
+    写存档(L存档类::存档路径(), 满);
+    日志::清空捕获();
+    L存档.加载游戏();
+    EXPECT_FALSE(日志::含有("[L存档] ⚠️"));
+    EXPECT_EQ(L存档._翻牌进度缓存, 满["翻牌进度"]);
+    const 字典 存 = L存档.收集游戏数据();
+    for (const char* 键 : {"存档唯一ID", "游戏进度", "玩家形象", "仙坊购买记录", "仙坊每日购买"})
+        EXPECT_TRUE(存[键] == 满[键]) << 键;
+
+    // One more entry than the capacity: the list is cut there, with one warning for the record.
+    struct 例 {
+        const char* 记录名;
+        字典 值;
+        std::function<std::size_t(const 字典&)> 项数;
+    };
+    字典 多挑战 = 空字典(), 多购买 = 空字典(), 多日期 = 空字典();
+    for (int i = 0; i < 100000; ++i) {
+        记录::追加新键(多挑战, std::to_string(100000 + i), {{"最高层数", 1}});
+        记录::追加新键(多购买, "商品" + std::to_string(i), 1);
+        记录::追加新键(多日期, "日期" + std::to_string(i), 空字典());
+    }
+    const std::vector<例> 例表 = {
+        {"游戏进度", {{"挑战进度", 多挑战}}, [](const 字典& 存) { return 存["挑战进度"].size(); }},
+        {"仙坊购买记录", 多购买, [](const 字典& 存) { return 存.size(); }},
+        {"仙坊每日购买", 多日期, [](const 字典& 存) { return 存.size(); }},
+    };
+    for (auto& [记录名, 值, 项数] : 例表) {
+        SCOPED_TRACE(记录名);
+        重新启动();
+        写存档(L存档类::存档路径(), {{记录名, 值}});
+        日志::清空捕获();
+        L存档.加载游戏();
+        const 字典 存 = L存档.收集游戏数据();
+        EXPECT_EQ(项数(存[记录名]),
+                  记录名 == std::string("游戏进度") ? 存档值规则::挑战进度容量 : 存档值规则::仙坊记录容量);
+        EXPECT_EQ(提到(格式("存档记录%s有", 记录名)), 1u);
+        检查存档自有记录();
+    }
 }
