@@ -235,7 +235,9 @@ std::optional<字典> 校验(const 字典& 存档记录, 记录校验& 查) {
         return 模板 ? std::invoke(取值, *模板) : 无模板时;
     };
     std::size_t 起点 = 0;
-    for (auto& [键, 值] : r.items()) {
+    for (auto 项 : r.items()) {
+        const std::string& 键 = 项.key();  // named, not bound: the lambdas below capture it
+        字典& 值 = 项.value();
         auto* 找到 = 查找字段(键, 起点);
         if (!找到) {
             查.记下("物品记录的未知字段");

@@ -37,8 +37,10 @@ bool 读整数(const 字典& 记录, const char* 键, int 缺省, int 最小, in
         return true;
     }
     const auto& v = 记录[键];
+    // A file gives every whole number from 0 up as unsigned: only one past the 64-bit range is out.
     if (!v.is_number_integer()) return false;
-    const auto i = v.is_number_unsigned() ? 最大 + std::int64_t{1} : v.get<std::int64_t>();
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(最大)) return false;
+    const auto i = v.get<std::int64_t>();
     if (i < 最小 || i > 最大) return false;
     值 = static_cast<int>(i);
     return true;

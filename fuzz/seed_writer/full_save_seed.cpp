@@ -13,6 +13,7 @@
 #include "battle/map_window.h"
 #include "character/attributes.h"
 #include "character/backpack.h"
+#include "character/chests.h"
 #include "character/consumables.h"
 #include "character/equipment.h"
 #include "character/gem_store.h"
@@ -121,7 +122,7 @@ void 填满存档() {
     for (auto& [名, 技能] : L技能.技能资源字典)
         if (L技能.设置出战技能(0, 名)) break;
     for (auto& 名 : 模板(物品类型::回血丹药)) L消耗品.丹药冷却剩余[名] = 12.5;
-    for (auto& 名 : 模板(物品类型::消耗品)) L消耗品.宝箱开启次数[名] = 17;
+    for (auto& [名, 宝箱] : 宝箱奖励表()) L消耗品.宝箱开启次数[名] = 17;
     for (auto& [名, 法宝] : L法宝.法宝资源字典)
         if (L法宝.解锁法宝(名)) L法宝.进阶法宝(名);
 

@@ -355,7 +355,8 @@ TEST_F(翻牌测试, 翻完的一局原样往返) {
     局.当前翻牌次数 = 总格子数;
     局.已翻中大奖 = true;
     for (int i = 总格子数 - 1; i >= 0; --i) 局.翻开顺序.push_back(i);
-    L存档._翻牌进度缓存 = 牌局记录(局);
+    // Through the file's encoding, which reads every whole number from 0 up back as unsigned.
+    L存档._翻牌进度缓存 = 记录::解析CBOR(字典::to_cbor(牌局记录(局)));
     日志::清空捕获();
     建窗口();
     EXPECT_EQ(记录警告数("翻牌进度"), 0u);
