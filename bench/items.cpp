@@ -1,5 +1,5 @@
 // Item instances and the bag: creating rolled equipment, adding it to the bag and removing it again,
-// and a save with a full bag and three full warehouse pages.
+// a save with a full bag and three full warehouse pages, and a template file of very many attributes.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -116,3 +116,17 @@ static void 满背包存档读取(benchmark::State& s) {
     if (L背包.物品列表.size() != L背包类::容量) s.SkipWithError("the bag did not load whole");
 }
 BENCHMARK(满背包存档读取)->Unit(benchmark::kMillisecond);
+
+// A template file of 100,000 attributes, read and used for one piece's stats: linear in its size.
+static void 读取宽物品模板(benchmark::State& s) {
+    准备世界();
+    字典 属性 = 空字典();
+    for (int i = 0; i < 100000; ++i) 记录::追加新键(属性, 格式("属性%d", i), i);
+    const std::string 文本 = 字典{{"名字", "宽模板"}, {"类型", 1}, {"部位", 1}, {"属性", 属性}}.dump();
+    for (auto _ : s) {
+        Item t = Item::从字典(记录::解析JSON(文本));
+        L物品数据中心.物品资源字典[t.名字] = std::move(t);
+        benchmark::DoNotOptimize(L物品数据中心.获取基础属性({{"物品模板", "宽模板"}}).size());
+    }
+}
+BENCHMARK(读取宽物品模板)->Unit(benchmark::kMillisecond);

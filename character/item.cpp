@@ -42,7 +42,7 @@ Item Item::从字典(const 字典& d) {
     // Attributes keep only numbers: a damaged entry must not reach the stat sums.
     const auto 属性 = 记录::取字典(d, "属性");
     for (auto& [k, v] : 属性.items())
-        if (记录::是数字(v) && !v.is_boolean()) t.属性[k] = v;
+        if (记录::是数字(v) && !v.is_boolean()) 记录::追加新键(t.属性, k, v);  // the file's keys are distinct
     t.效果配置 = 记录::取字典(d, "效果配置");
     return t;
 }
