@@ -1,10 +1,12 @@
 // Builders of deeply nested inputs; iterative, so that building one needs no deep stack.
 #include "engine/testing/hostile_data.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "engine/log.h"
+#include "engine/record_check.h"
 
 namespace {
 void 写文本(std::vector<std::uint8_t>& 出, const std::string& 文本) {
@@ -75,4 +77,26 @@ std::size_t 记录警告数(std::string_view 记录名) {
     for (auto& 行 : 日志::已捕获())
         if (行.级别 == 日志级别::警告 && 行.文本.find(片段) != std::string::npos) ++n;
     return n;
+}
+
+std::string 不可写回之处(const 字典& 记录, std::size_t 最长字节, std::size_t 列表上限) {
+    // Walked without recursion: a hostile record may nest deep.
+    std::vector<std::pair<const 字典*, std::string>> 待查{{&记录, ""}};
+    while (!待查.empty()) {
+        auto [v, 在] = std::move(待查.back());
+        待查.pop_back();
+        if (v->is_null()) return 在 + ": null";
+        if (v->is_number_float() && !std::isfinite(v->get<double>())) return 在 + ": 不是有限数";
+        if (v->is_string() && !记录校验::是合格文本(*v, 最长字节)) return 在 + ": 文本无效或过长";
+        if (v->is_object())
+            for (auto& [k, 子] : v->items()) {
+                if (!记录校验::是合格键(k, 最长字节)) return 在 + ": 键无效或过长";
+                待查.emplace_back(&子, 在 + "/" + k);
+            }
+        if (v->is_array() && v->size() > 列表上限) return 在 + ": 列表过长";
+        if (v->is_array())
+            for (std::size_t i = 0; i < v->size(); ++i)
+                待查.emplace_back(&(*v)[i], 在 + "/" + std::to_string(i));
+    }
+    return "";
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,17 +23,20 @@ std::vector<std::uint8_t> CBOR单键对象(const std::string& 键, const std::ve
 std::vector<字典> 敌意值();
 
 // Appends 个数 members {键, 值} = 生成(i) to an object in linear time, as a file of that many keys
-// is read (adding to an ordered_json one key at a time searches the keys already there). The
-// keys must be new to the object.
+// is read. The keys must be new to the object.
 template <class 生成器>
 void 大对象追加(字典& 对象, int 个数, 生成器 生成) {
-    auto& 表 = static_cast<字典::object_t::Container&>(对象.get_ref<字典::object_t&>());
-    表.reserve(表.size() + static_cast<std::size_t>(个数));
     for (int i = 0; i < 个数; ++i) {
         auto [键, 值] = 生成(i);
-        表.emplace_back(std::move(键), std::move(值));
+        记录::追加新键(对象, std::move(键), std::move(值));
     }
 }
+
+// The first place of a record that the game cannot have written there, as "/place: why" (a null,
+// a real that is not finite, a text or key that is not UTF-8 or longer than 最长字节, a list longer
+// than 列表上限); "" for none.
+std::string 不可写回之处(const 字典& 记录, std::size_t 最长字节 = 32 * 1024,
+                         std::size_t 列表上限 = std::numeric_limits<std::size_t>::max());
 
 // How many captured warning lines the checked reading of the save record 记录名 wrote.
 std::size_t 记录警告数(std::string_view 记录名);

@@ -181,7 +181,7 @@ TEST_F(探索测试, 读档的探索记录经过检查且面板不显示负数) 
     const 字典 好 = L灵宠探索.保存数据();
     L灵宠探索.加载数据(好);
     EXPECT_EQ(L灵宠探索.保存数据(), 好);
-    EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 0u);
+    EXPECT_EQ(记录警告数("灵宠探索数据"), 0u);
 
     探索窗口& 面板 = *场景树.根节点().创建子节点<探索窗口>();
     for (const std::string 位置 : {"/探索灵宠列表", "/探索灵宠列表/0", "/当前探索地图ID", "/上次探索地图ID",
@@ -206,7 +206,7 @@ TEST_F(探索测试, 读档的探索记录经过检查且面板不显示负数) 
             // A boolean may be written as a number; anything else taken differently is a mend.
             const bool 可作布尔 = 位置 == "/是否探索中" && v.is_number() && std::isfinite(v.get<double>());
             const bool 改了 = !可作布尔 && !敌意记录::原样(回, 位置, v);
-            EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 改了 ? 1u : 0u);
+            EXPECT_EQ(记录警告数("灵宠探索数据"), 改了 ? 1u : 0u);
             // The rewards still come, and neither panel shows a negative time or count.
             S._process(S.获取当前探索间隔());
             敌意记录::期望可写回(S.保存数据());
@@ -221,7 +221,7 @@ TEST_F(探索测试, 读档的探索队伍去掉重复和不存在的灵宠) {
     for (int i = 0; i < 100000; ++i) 列表.push_back(i % 2 ? g[static_cast<std::size_t>(i % 3)] : "无此灵宠");
     L灵宠探索.加载数据({{"探索灵宠列表", 列表}, {"是否探索中", true}, {"当前探索地图ID", 1}});
     EXPECT_EQ(L灵宠探索.探索灵宠列表, (std::vector<std::string>{g[1], g[0], g[2]}));
-    EXPECT_EQ(敌意记录::警告行数("灵宠探索数据"), 1u);
+    EXPECT_EQ(记录警告数("灵宠探索数据"), 1u);
     EXPECT_EQ(L灵宠探索.计算资质总和(L灵宠探索.探索灵宠列表), 12000);
     EXPECT_EQ(L灵宠探索.计算资质总和({g[0], g[0], "无此灵宠"}), 8000);  // an id counts each time it is named
 }

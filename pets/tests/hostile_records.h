@@ -1,10 +1,9 @@
-// Hand-made save records in the tests: the hostile values put in one place of a good record,
-// what the record holds once loaded, and the warning lines that name it.
+// Hand-made save records in the tests: the hostile values put in one place of a good record, and
+// what the record holds once loaded.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,28 +12,11 @@
 #include "engine/testing/hostile_data.h"
 
 namespace 敌意记录 {
-// What a record holds after a hand-made save was loaded: it prints, and every value is a finite
-// number, a text, a boolean or a container of them.
+// What a record holds after a hand-made save was loaded: it prints, and every value is one the
+// game can write.
 inline void 期望可写回(const 字典& d) {
     EXPECT_NO_THROW((void)d.dump());
-    std::vector<const 字典*> 待查{&d};
-    while (!待查.empty()) {
-        const 字典& v = *待查.back();
-        待查.pop_back();
-        EXPECT_FALSE(v.is_null()) << 记录::日志文本(d);
-        if (v.is_number_float()) {
-            EXPECT_TRUE(std::isfinite(v.get<double>())) << 记录::日志文本(d);
-        }
-        if (v.is_structured())
-            for (auto& e : v) 待查.push_back(&e);
-    }
-}
-// The warning lines captured that name a save record.
-inline std::size_t 警告行数(const std::string& 记录名) {
-    std::size_t n = 0;
-    for (auto& l : 日志::已捕获())
-        n += l.级别 == 日志级别::警告 && l.文本.find("存档记录" + 记录名) != std::string::npos;
-    return n;
+    EXPECT_EQ(不可写回之处(d), "") << 记录::日志文本(d);
 }
 // Whether the record holds the value at that place as it was given: of the same kind and equal
 // (NaN is never taken as it was).

@@ -201,7 +201,7 @@ TEST_F(灵宠测试, 读档时灵宠记录的每个字段都经过检查) {
     const 字典 好 = L灵宠.保存数据();
     L灵宠.加载数据(好);
     EXPECT_EQ(L灵宠.保存数据(), 好);
-    EXPECT_EQ(敌意记录::警告行数("灵宠数据"), 0u);
+    EXPECT_EQ(记录警告数("灵宠数据"), 0u);
 
     const 字典 角色{{"攻击", 记录::计数上限},
                     {"防御", 记录::计数上限},
@@ -215,7 +215,7 @@ TEST_F(灵宠测试, 读档时灵宠记录的每个字段都经过检查) {
         期望灵宠在范围内(回["灵宠列表"][0]);
         // A value taken as it was is not reported; any mend is, on one line for the record.
         const bool 改了 = !敌意记录::原样(回, "/灵宠列表/0" + 位置, v);
-        EXPECT_EQ(敌意记录::警告行数("灵宠数据"), 改了 ? 1u : 0u);
+        EXPECT_EQ(记录警告数("灵宠数据"), 改了 ? 1u : 0u);
         // What the battle, the growth and the items then do with it stays in range too.
         const std::string 现 = 回["灵宠列表"][0]["唯一ID"];
         const 字典 属性 = L灵宠.计算灵宠属性(P(现), 角色);
@@ -247,7 +247,7 @@ TEST_F(灵宠测试, 读档时灵宠记录的每个字段都经过检查) {
         敌意记录::逐个敌意值(好, 位置, [&](const 字典& 坏, const 字典&) {
             ASSERT_NO_THROW(L灵宠.加载数据(坏));
             敌意记录::期望可写回(L灵宠.保存数据());
-            EXPECT_EQ(敌意记录::警告行数("灵宠数据"), 1u);
+            EXPECT_EQ(记录警告数("灵宠数据"), 1u);
         });
 }
 
@@ -272,7 +272,7 @@ TEST_F(灵宠测试, 读档时灵宠列表至多一百只且重复的唯一ID换
     const 字典 最大 = L灵宠.保存数据();
     L灵宠.加载数据(最大);
     EXPECT_EQ(L灵宠.保存数据(), 最大);
-    EXPECT_EQ(敌意记录::警告行数("灵宠数据"), 0u);
+    EXPECT_EQ(记录警告数("灵宠数据"), 0u);
 
     // Past the hundred, and three pets of one id, the first of them deployed.
     字典 存 = 最大;
@@ -289,7 +289,7 @@ TEST_F(灵宠测试, 读档时灵宠列表至多一百只且重复的唯一ID换
     const std::string 第二 = L灵宠.灵宠列表[1]["唯一ID"];
     EXPECT_NE(第二, "同");
     EXPECT_EQ(L灵宠.出战灵宠, std::vector<std::string>{"同"});
-    EXPECT_EQ(敌意记录::警告行数("灵宠数据"), 1u);
+    EXPECT_EQ(记录警告数("灵宠数据"), 1u);
     // An action by the new id reaches that pet, not the first one of the old id.
     EXPECT_TRUE(L灵宠.修改灵宠名称(第二, "二")["成功"]);
     EXPECT_EQ(P(第二)["自定义名称"], "二");
