@@ -15,4 +15,5 @@ class 悬停框 : public QFrame {
         : QFrame(父控件) {
         报告悬停(this, std::move(存活), std::move(进入), std::move(离开));
     }
+    ~悬停框() override { 停止报告悬停(this); }
 };

@@ -58,6 +58,15 @@ void 报告悬停(QWidget* 控件, std::weak_ptr<bool> 存活, std::function<voi
     new 悬停报告器(控件, std::move(存活), std::move(进入), std::move(离开));
 }
 
+void 停止报告悬停(QWidget* 控件) {
+    for (auto* 子 : 控件->children())
+        if (auto* r = dynamic_cast<悬停报告器*>(子)) {
+            r->离开();
+            delete r;
+            return;
+        }
+}
+
 void 悬停全部离开() {
     // A leave may end another reporter's widget: each is asked only while it is still in the set.
     const auto 表 = 指针所在();

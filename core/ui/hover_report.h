@@ -15,5 +15,10 @@ class QWidget;
 void 报告悬停(QWidget* 控件, std::weak_ptr<bool> 存活, std::function<void()> 进入,
               std::function<void()> 离开);
 
+// A reporting widget calls this first thing in its destructor: a leave still owed is reported while
+// the widget is whole, and none later (the base destructor sends one last leave of its own, when
+// the widget's own members, which the node's answer may reach, are gone).
+void 停止报告悬停(QWidget* 控件);
+
 // Every reporting widget that has the pointer reports its leave: a dialog opened over them.
 void 悬停全部离开();

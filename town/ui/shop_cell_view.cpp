@@ -54,6 +54,7 @@ class 商店格子控件 : public QWidget {
         保持连接(this, 格子.显示变化.连接到([this] { 重绘(); }));
         重绘();
     }
+    ~商店格子控件() override { 停止报告悬停(this); }
 
     void 重绘() {
         if (_存活.expired()) return;
