@@ -92,8 +92,9 @@ class 主场景窗口测试 : public 世界测试 {
     }
 
     // The pixels inside a frame (clear of its rounded border) that differ when it is drawn over a
-    // bright background instead of a black one: what shows through the window. A pixel that
-    // changes between two drawings over black (a shimmering cell) does not count.
+    // magenta background instead of a black one, by magenta alone (red and blue up, green not):
+    // what shows through the window. Drawn black, bright, bright, black: a pixel that changes with
+    // time (a shimmering cell) changes within one pair, and brightens green too.
     static int 透出像素(QWidget* 视图) {
         int n = 0;
         for (auto* 面板 : 框架(视图)) {
@@ -103,11 +104,15 @@ class 主场景窗口测试 : public 世界测试 {
                 面板->render(&图);
                 return 图;
             };
-            const QImage 暗 = 画在(Qt::black), 亮 = 画在(QColor(255, 0, 255)), 暗2 = 画在(Qt::black);
+            const QImage 暗 = 画在(Qt::black), 亮 = 画在(QColor(255, 0, 255)),
+                         亮2 = 画在(QColor(255, 0, 255)), 暗2 = 画在(Qt::black);
             const QRect 内 = 亮.rect().adjusted(12, 12, -12, -12);
             for (int y = 内.top(); y <= 内.bottom(); ++y)
-                for (int x = 内.left(); x <= 内.right(); ++x)
-                    n += 暗.pixel(x, y) == 暗2.pixel(x, y) && 亮.pixel(x, y) != 暗.pixel(x, y);
+                for (int x = 内.left(); x <= 内.right(); ++x) {
+                    const QRgb a = 暗.pixel(x, y), b = 亮.pixel(x, y);
+                    n += a == 暗2.pixel(x, y) && b == 亮2.pixel(x, y) && qGreen(a) == qGreen(b) &&
+                         qRed(b) > qRed(a) && qBlue(b) > qBlue(a);
+                }
         }
         return n;
     }
