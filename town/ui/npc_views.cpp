@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include "core/ui/theme.h"
@@ -59,6 +60,14 @@ class 人物视图 : public QWidget {
     double 当前缩放() const { return _缩放; }
 
   protected:
+    // The views were stacked again (a window came to the front): the name goes back to its place
+    // once that is done.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ZOrderChange && _名称 && _名称->isVisible())
+            QTimer::singleShot(0, _名称.data(), &QWidget::raise);
+        return QWidget::event(e);
+    }
+
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Enter) _人物._on_按钮_mouse_entered();
         if (e->type() == QEvent::Leave) _人物._on_按钮_mouse_exited();

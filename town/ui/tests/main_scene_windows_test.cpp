@@ -208,6 +208,14 @@ TEST_F(主场景窗口测试, 城镇人物的名字画在小镇的面板之上) 
         ASSERT_GT(单独, 0);
         const QRect 区(名称->mapTo(&根, QPoint(0, 0)), 名称->size());
         EXPECT_GE(名字色点(经画布绘制(根), 区), 单独 * 9 / 10);
+        if (子->名称() == "npc铁匠铺") {
+            // Its window opens on the other side and the views are stacked again: the name stays up.
+            按钮->click();
+            帧();
+            EXPECT_TRUE(窗口("强化窗口")->可见());
+            EXPECT_GE(名字色点(经画布绘制(根), 区), 单独 * 9 / 10);
+            窗口("强化窗口")->隐藏();
+        }
         QEvent 离开(QEvent::Leave);
         QCoreApplication::sendEvent(按钮, &离开);
         帧();
