@@ -58,17 +58,27 @@ constexpr 层数键 层数键表[] = {{"最高层数", 0}, {"当前层数", 1}};
 void 读购买计数(const 字典& 来源, 字典& 出, 记录校验& 查, std::size_t& 已有, std::string_view 列表名) {
     for (auto& [id, 数] : 来源.items()) {
         if (!查.容得下(列表名, 已有, 仙坊记录容量)) return;
-        if (!记录校验::是合格文本(字典(id))) {
-            查.记下("商品ID无效");
-            continue;
+        if (auto 次 = 购买次数(id, 数, 查)) {
+            记录::追加新键(出, id, *次);  // the keys of an object are distinct already
+            ++已有;
         }
-        const std::int64_t 次 = 查.整数值(数, "购买次数", -1, 0, 记录::计数上限);
-        if (次 < 0) continue;
-        记录::追加新键(出, id, 次);  // the keys of an object are distinct already
-        ++已有;
     }
 }
 }  // namespace
+
+std::optional<std::int64_t> 购买次数(std::string_view id, const 字典& 值, 记录校验& 查) {
+    if (!记录校验::是合格键(id)) {
+        查.记下("商品ID无效");
+        return std::nullopt;
+    }
+    if (值.is_number() && !(值.get<double>() >= 0)) {  // below 0, or NaN
+        查.记下("购买次数");
+        return std::nullopt;
+    }
+    const std::int64_t 次 = 查.整数值(值, "购买次数", -1, 0, 记录::计数上限);
+    if (次 < 0) return std::nullopt;
+    return 次;
+}
 
 字典 挑战记录(const 字典& 项) {
     记录校验 查("", "");

@@ -49,6 +49,9 @@ inline constexpr std::size_t 翻牌进度上限字节 = 32 * 1024;
 // absent: product id → count (购买记录), date → (product id → count) (每日购买). Ids and dates are
 // short texts, counts 0 … 计数上限, at most 仙坊记录容量 counts in a record.
 inline constexpr std::size_t 仙坊记录容量 = 1000;
+// One entry of such a record: its count, or nullopt (and a note) for an id that is no short text
+// or a count that is no number ≥ 0; a real is truncated, a count past the cap held to it.
+std::optional<std::int64_t> 购买次数(std::string_view id, const 字典& 值, 记录校验& 查);
 字典 仙坊购买记录(const 字典& 记录, 记录校验& 查);
 字典 仙坊每日购买(const 字典& 记录, 记录校验& 查);
 }  // namespace 存档值规则

@@ -7,6 +7,7 @@
 #include "core/confirm_dialog.h"
 #include "core/main_scene.h"
 #include "core/save.h"
+#include "core/save_values.h"
 #include "core/toast.h"
 #include "engine/clock.h"
 #include "engine/format.h"
@@ -19,24 +20,23 @@ namespace {
 [[maybe_unused]] const bool 已注册 =
     (主场景::注册节点("UI层", "仙坊窗口", [] { return std::make_unique<仙坊窗口>(); }), true);
 
-// A record of counts {ID: whole number ≥ 0}: an entry of another kind or below 0 is dropped, a
-// count past the counter cap held to it. Products the file no longer lists keep their counts, as
-// many as a file could have held, so that a product put back is not sold again.
+// A record of counts {ID: whole number ≥ 0}, read by the save's own rule for an entry. Products
+// the file no longer lists keep their counts while the record stays within what the save keeps of
+// it, the listed ones always: a product put back is not sold again.
 字典 计数记录(const 字典& v, const std::unordered_set<std::string>& 在售, 记录校验& 查) {
     字典 r = 空字典();
     if (!v.is_object()) {
         查.记下("购买记录不是字典");
         return r;
     }
+    const std::size_t 下架上限 = 存档值规则::仙坊记录容量 - std::min(在售.size(), 存档值规则::仙坊记录容量);
     std::size_t 下架数 = 0;
     for (auto& [id, n] : v.items()) {
-        const bool 是计数 = n.is_number_unsigned() || (n.is_number_integer() && n.get<std::int64_t>() >= 0);
-        if (!是计数 || !记录校验::是合格键(id)) {
-            查.记下("无效的购买记录");
-            continue;
+        if (!在售.count(id) && !查.容得下("下架商品的购买记录", 下架数, 下架上限)) continue;
+        if (auto 次 = 存档值规则::购买次数(id, n, 查)) {
+            记录::追加新键(r, id, *次);  // the keys of an object are distinct already
+            下架数 += !在售.count(id);
         }
-        if (!在售.count(id) && !查.容得下("下架商品的购买记录", 下架数++, 仙坊窗口::下架记录上限)) continue;
-        r[id] = 查.整数值(n, "购买次数", 0, 0, 记录::计数上限);
     }
     return r;
 }

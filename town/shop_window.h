@@ -31,8 +31,6 @@ class 商品网格 : public 控件 {
 class 仙坊窗口 : public 控件, public 仙坊购买记录持有者 {
   public:
     static constexpr 二维 窗口尺寸{640, 560};
-    // The purchase records keep the counts of products the file no longer lists, up to this many.
-    static constexpr std::size_t 下架记录上限 = 1024;
     仙坊窗口();
     ~仙坊窗口() override;
 

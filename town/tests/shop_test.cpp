@@ -5,6 +5,7 @@
 
 #include "codex/codex.h"
 #include "core/main_scene.h"
+#include "core/save_values.h"
 #include "engine/log.h"
 #include "engine/testing/hostile_data.h"
 #include "pets/appearances.h"
@@ -311,7 +312,11 @@ TEST_F(仙坊测试, 敌意购买记录读成范围内的值) {
     日志::清空捕获();
     建窗口();
     EXPECT_EQ(记录警告数("仙坊购买记录"), 1u);
-    EXPECT_EQ(窗口->已购买记录.size(), 仙坊窗口::下架记录上限 + 1);
+    std::size_t 在售数 = 0;
+    for (auto* 列表 :
+         {&窗口->金币商品列表, &窗口->灵石商品列表, &窗口->灵韵结晶商品列表, &窗口->妖魂玉商品列表})
+        在售数 += 列表->size();
+    EXPECT_EQ(窗口->已购买记录.size(), 存档值规则::仙坊记录容量 - 在售数 + 1);
     EXPECT_EQ(窗口->已购买记录["g_limited"], 3);
 
     // At that size the records load back as they were.
