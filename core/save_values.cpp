@@ -81,10 +81,9 @@ std::optional<std::int64_t> 购买次数(std::string_view id, const 字典& 值,
 }
 
 字典 挑战记录(const 字典& 项) {
-    记录校验 查("", "");
-    查.结束();  // ended before the first note: notes nothing
     字典 记 = 空字典();
-    for (auto [键, 初值] : 层数键表) 记[键] = 查.整数(项, 键, 初值, 初值, 挑战层数上限);
+    for (auto [键, 初值] : 层数键表)
+        记[键] = std::clamp<std::int64_t>(记录::取整数(项, 键, 初值), 初值, 挑战层数上限);
     return 记;
 }
 
